@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace skerrow::test {
+
+// A UDP socket on loopback that sends datagrams to 127.0.0.1:port.
+class UdpSender {
+public:
+    explicit UdpSender(std::uint16_t port, const std::string& from = "127.0.0.1");
+    ~UdpSender();
+    UdpSender(const UdpSender&) = delete;
+    UdpSender& operator=(const UdpSender&) = delete;
+
+    bool send(std::string_view bytes) const;
+
+private:
+    int fd_;
+    std::uint16_t port_;
+};
+
+// Number of descriptors this process has open.
+int openDescriptorCount();
+
+// A port that was free a moment ago.
+std::uint16_t freeUdpPort();
+
+}  // namespace skerrow::test
