@@ -1,0 +1,55 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "model/weather_station.hpp"
+
+namespace skerrow {
+
+// Stateless functions that turn the hub's datagrams into packets and fold packets into
+// station records. All are pure except `apply`, which changes only the record it is given.
+struct PacketParser {
+    PacketParser() = delete;
+
+    static constexpr std::size_t kMaxDatagramSize = 65535;
+    static constexpr std::size_t kMaxSerialLength = 99;  // user-perceived characters
+    static constexpr double kMaxFutureSeconds = 300.0;
+    // The hub's packets nest three levels deep. Deeper texts are refused: pretty-printing
+    // grows with the square of the depth, and copying and printing recurse once per level.
+    static constexpr std::size_t kMaxNesting = 32;
+    static constexpr std::array<std::string_view, 6> kKnownTypes = {
+        "obs_st", "rapid_wind", "device_status", "hub_status", "evt_precip", "evt_strike"};
+
+    // The packet held by one datagram, or nullopt when the datagram is not a usable packet:
+    // too large, nested too deep, not a JSON object, unknown "type", bad "serial_number", or an "obs_st" /
+    // "rapid_wind" without a usable first row. Never throws. Safe on any thread.
+    static std::optional<Packet> decode(std::span<const std::uint8_t> data);
+
+    // A finite JSON number as a double; nullopt for an absent value (nullptr), null,
+    // booleans, texts, arrays and objects.
+    static OptionalNumber number(const Json* value);
+
+    // `number` of each element of a JSON array, positions kept; empty for anything else.
+    static Numbers values(const Json* value);
+
+    // Folds an accepted station packet into `station`. Every packet updates `address`,
+    // `lastSeen` (= now), `hub` and `packets[type]`; the readings of its type are taken only
+    // when they pass the time rules (observations and rapid wind: 0 < t <= now + 300 s and
+    // not older than the stored sample).
+    static void apply(const Packet& packet, WeatherStation& station, std::string_view address,
+                      TimePoint now = currentTime());
+
+    // `value` as pretty-printed JSON with members sorted by key at every level, or nullopt
+    // when it cannot be written as valid UTF-8.
+    static std::optional<std::string> prettyText(const Json& value);
+
+    // The member `key` of a JSON object, or nullptr when absent or `object` is no object.
+    static const Json* member(const Json& object, std::string_view key);
+};
+
+}  // namespace skerrow

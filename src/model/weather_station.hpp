@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstddef>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/time_point.hpp"
+
+namespace skerrow {
+
+// One JSON value as the hub sent it. Objects keep their members sorted by key (byte order).
+using Json = nlohmann::json;
+// A decoded datagram: a JSON object, exactly as read.
+using Packet = Json;
+
+using OptionalNumber = std::optional<double>;
+// Keeps the positions of the JSON array it came from; unusable elements are nullopt in place.
+using Numbers = std::vector<OptionalNumber>;
+
+// Everything known about one station since launch: the latest value of each kind, no history.
+// A plain value; only PacketParser::apply changes one.
+struct WeatherStation {
+    std::string id;       // serial number, always "ST-..."
+    std::string hub;      // "hub_sn" of the last packet that carried it as text
+    std::string address;  // dotted-decimal sender of the latest packet
+    TimePoint lastSeen = kDistantPast;  // local clock time of the latest applied packet
+    std::optional<TimePoint> observationTime;  // packet time of `observation`
+    std::optional<TimePoint> rapidTime;        // packet time of `rapid`
+    Numbers observation;  // latest "obs_st" row, all positions
+    Numbers rapid;        // latest "rapid_wind" "ob"
+    Packet device = Packet::object();  // latest "device_status", whole
+    std::map<std::string, std::string> packets;  // packet type -> pretty, key-sorted JSON text
+    std::optional<TimePoint> rainStart;
+    std::optional<TimePoint> lightningTime;
+    OptionalNumber lightningDistance;  // km
+    OptionalNumber lightningEnergy;
+
+    // observation[index], or nullopt outside the row.
+    [[nodiscard]] OptionalNumber value(std::ptrdiff_t index) const;
+    // Air temperature in °C (position 7); nullopt when the row is shorter than 8.
+    [[nodiscard]] OptionalNumber temperature() const;
+    // True when the observation is older than three report intervals (at least 180 s).
+    // Without an observation a station is always stale.
+    [[nodiscard]] bool stale() const;
+    [[nodiscard]] bool stale(TimePoint now) const;
+
+    bool operator==(const WeatherStation&) const = default;
+};
+
+}  // namespace skerrow
