@@ -1,0 +1,239 @@
+#include "net/udp_listener.hpp"
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <array>
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <deque>
+#include <thread>
+
+namespace skerrow {
+
+namespace {
+
+constexpr std::size_t kBufferSize = 65536;
+constexpr std::size_t kAddressTextSize = 16;
+
+void setFlag(int fd, int option) {
+    const int one = 1;
+    (void)setsockopt(fd, SOL_SOCKET, option, &one, sizeof one);
+}
+
+std::string addressText(const sockaddr_in& sender) {
+    std::array<char, kAddressTextSize> text{};
+    if (inet_ntop(AF_INET, &sender.sin_addr, text.data(), text.size()) == nullptr) {
+        return {};
+    }
+    return {text.data()};  // inet_ntop output is plain ASCII
+}
+
+}  // namespace
+
+// The listener's serial context: one thread that waits on the current socket and on an
+// eventfd that carries commands from the main thread. It owns the descriptors it watches
+// and closes them itself, so a stop() never races a read in progress.
+class UDPListener::Worker {
+public:
+    explicit Worker(std::weak_ptr<UDPListener> listener)
+        : listener_(std::move(listener)), wake_(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {}
+
+    ~Worker() {
+        if (wake_ >= 0) {
+            close(wake_);
+        }
+    }
+    Worker(const Worker&) = delete;
+    Worker& operator=(const Worker&) = delete;
+
+    [[nodiscard]] bool usable() const { return wake_ >= 0; }
+
+    static void run(const std::shared_ptr<Worker>& self) {
+        self->thread_ = std::thread([self] { self->loop(); });
+    }
+
+    // Each command is handled in order on the worker: watch a new socket, close the
+    // current one, or end the thread.
+    void watch(int fd) { send({Command::Watch, fd}); }
+    void closeSocket() { send({Command::Close, -1}); }
+
+    void finish() {
+        send({Command::Exit, -1});
+        if (std::this_thread::get_id() == thread_.get_id()) {
+            thread_.detach();  // the last reference was dropped by the worker itself
+        } else if (thread_.joinable()) {
+            thread_.join();
+        }
+    }
+
+private:
+    struct Command {
+        enum Kind { Watch, Close, Exit } kind;
+        int fd;
+    };
+
+    void send(Command command) {
+        {
+            const std::lock_guard lock(mutex_);
+            commands_.push_back(command);
+        }
+        pending_.store(true, std::memory_order_release);
+        const std::uint64_t one = 1;
+        (void)!write(wake_, &one, sizeof one);
+    }
+
+    void loop() {
+        int socket = -1;
+        std::vector<std::uint8_t> buffer(kBufferSize);
+        for (;;) {
+            std::array<pollfd, 2> fds{{{wake_, POLLIN, 0}, {socket, POLLIN, 0}}};
+            const nfds_t count = socket >= 0 ? 2 : 1;
+            if (poll(fds.data(), count, -1) < 0) {
+                continue;  // EINTR
+            }
+            if ((fds[0].revents & POLLIN) != 0 && !handleCommands(socket)) {
+                return;
+            }
+            if (socket >= 0 && (fds[1].revents & POLLIN) != 0) {
+                drain(socket, buffer);
+            }
+        }
+    }
+
+    // False once the thread must end.
+    bool handleCommands(int& socket) {
+        std::uint64_t value = 0;
+        (void)!read(wake_, &value, sizeof value);
+        std::deque<Command> commands;
+        {
+            const std::lock_guard lock(mutex_);
+            commands.swap(commands_);
+            pending_.store(false, std::memory_order_relaxed);
+        }
+        for (const Command& command : commands) {
+            // Every command ends the current socket: Watch replaces it, Close and Exit drop it.
+            if (socket >= 0) {
+                close(socket);
+                socket = -1;
+            }
+            if (command.kind == Command::Watch) {
+                socket = command.fd;
+            } else if (command.kind == Command::Exit) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    // Reads until the queue is empty, an error or an empty datagram, or a command waits.
+    void drain(int socket, std::vector<std::uint8_t>& buffer) const {
+        while (!pending_.load(std::memory_order_acquire)) {
+            sockaddr_in sender{};
+            socklen_t length = sizeof sender;
+            const ssize_t n = recvfrom(socket, buffer.data(), buffer.size(), 0,
+                                       reinterpret_cast<sockaddr*>(&sender), &length);
+            if (n <= 0) {
+                return;
+            }
+            std::string address = addressText(sender);
+            const std::shared_ptr<UDPListener> listener = listener_.lock();
+            if (!listener) {
+                continue;
+            }
+            if (const auto receive = listener->receive(); receive && *receive) {
+                (*receive)(std::vector<std::uint8_t>(buffer.begin(), buffer.begin() + n),
+                           std::move(address));
+            }
+        }
+    }
+
+    std::weak_ptr<UDPListener> listener_;
+    int wake_;
+    std::thread thread_;
+    std::mutex mutex_;
+    std::deque<Command> commands_;
+    std::atomic<bool> pending_{false};
+};
+
+std::shared_ptr<UDPListener> UDPListener::create(std::uint16_t port) {
+    return std::shared_ptr<UDPListener>(new UDPListener(port));
+}
+
+UDPListener::UDPListener(std::uint16_t port) : port_(port) {}
+
+UDPListener::~UDPListener() {
+    stop();
+    if (worker_) {
+        worker_->finish();
+    }
+}
+
+std::error_code UDPListener::start() {
+    if (listening_) {
+        return {};
+    }
+    const int fd = socket(AF_INET, SOCK_DGRAM, IPPROTO_UDP);
+    if (fd < 0) {
+        return {EIO, std::system_category()};
+    }
+    setFlag(fd, SO_BROADCAST);
+    setFlag(fd, SO_REUSEADDR);
+    setFlag(fd, SO_REUSEPORT);
+    (void)fcntl(fd, F_SETFL, O_NONBLOCK);
+
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(port_);
+    address.sin_addr.s_addr = htonl(INADDR_ANY);
+    if (bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+        const int error = errno;
+        close(fd);
+        return {error, std::system_category()};
+    }
+    if (!worker_) {
+        auto worker = std::make_shared<Worker>(weak_from_this());
+        if (!worker->usable()) {
+            close(fd);
+            return {EIO, std::system_category()};
+        }
+        Worker::run(worker);
+        worker_ = std::move(worker);
+    }
+    sockaddr_in bound{};
+    socklen_t length = sizeof bound;
+    boundPort_ = getsockname(fd, reinterpret_cast<sockaddr*>(&bound), &length) == 0
+                     ? ntohs(bound.sin_port)
+                     : port_;
+    worker_->watch(fd);
+    listening_ = true;
+    return {};
+}
+
+void UDPListener::stop() {
+    if (!listening_) {
+        return;
+    }
+    worker_->closeSocket();
+    listening_ = false;
+    boundPort_ = 0;
+}
+
+void UDPListener::setReceive(Receive receive) {
+    auto shared = receive ? std::make_shared<const Receive>(std::move(receive)) : nullptr;
+    const std::lock_guard lock(receiveMutex_);
+    receive_ = std::move(shared);
+}
+
+std::shared_ptr<const UDPListener::Receive> UDPListener::receive() const {
+    const std::lock_guard lock(receiveMutex_);
+    return receive_;
+}
+
+}  // namespace skerrow

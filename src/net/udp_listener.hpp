@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <system_error>
+#include <vector>
+
+namespace skerrow {
+
+// Owns one UDP socket bound to a port on every IPv4 interface and hands each datagram that
+// arrives, with its sender's dotted-decimal address, to one callback. Sends nothing and knows
+// nothing of the content.
+//
+// Threads: start(), stop() and setReceive() are called from one thread (the main thread).
+// All reads and every call of the receive callback happen on the listener's own worker
+// thread, one at a time, in arrival order. The worker holds the listener only weakly.
+class UDPListener : public std::enable_shared_from_this<UDPListener> {
+public:
+    using Receive = std::function<void(std::vector<std::uint8_t> datagram, std::string address)>;
+
+    static constexpr std::uint16_t kDefaultPort = 50222;
+
+    // No socket is opened until start(). Port 0 binds an ephemeral port (see boundPort()).
+    static std::shared_ptr<UDPListener> create(std::uint16_t port = kDefaultPort);
+
+    // Stops the listener. The receive callback must not wait for the thread that releases
+    // the last reference, since that may be this listener's worker.
+    ~UDPListener();
+
+    UDPListener(const UDPListener&) = delete;
+    UDPListener& operator=(const UDPListener&) = delete;
+
+    // Opens, configures and binds the socket and starts reading. Succeeds at once when
+    // already listening. Fails with EIO when no socket can be created, and with the bind's
+    // errno (system category; message() gives the standard description) when binding fails;
+    // the listener then stays idle with no socket open.
+    std::error_code start();
+
+    // Stops reading; the worker closes the socket shortly after. Harmless when idle.
+    void stop();
+
+    [[nodiscard]] bool listening() const { return listening_; }
+    // The local port of the open socket, or 0 when idle.
+    [[nodiscard]] std::uint16_t boundPort() const { return boundPort_; }
+
+    // Called on the worker thread once per datagram. May be empty: datagrams are then
+    // read and dropped.
+    void setReceive(Receive receive);
+
+private:
+    class Worker;
+    friend class Worker;
+
+    explicit UDPListener(std::uint16_t port);
+    [[nodiscard]] std::shared_ptr<const Receive> receive() const;
+
+    std::uint16_t port_;
+    std::uint16_t boundPort_ = 0;
+    bool listening_ = false;  // main thread only
+    std::shared_ptr<Worker> worker_;  // created by the first successful start()
+
+    mutable std::mutex receiveMutex_;
+    std::shared_ptr<const Receive> receive_;
+};
+
+}  // namespace skerrow

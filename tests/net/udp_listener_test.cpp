@@ -1,0 +1,208 @@
+#include "net/udp_listener.hpp"
+
+#include <netinet/in.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "inbox.hpp"
+#include "udp_sender.hpp"
+
+namespace skerrow {
+namespace {
+
+using test::Inbox;
+using test::UdpSender;
+
+struct Datagram {
+    std::string bytes;
+    std::string address;
+    std::thread::id thread;
+};
+
+class UDPListenerTest : public ::testing::Test {
+protected:
+    // A listener on an ephemeral port whose datagrams land in `inbox`.
+    std::shared_ptr<UDPListener> listen() {
+        auto listener = UDPListener::create(0);
+        listener->setReceive([this](std::vector<std::uint8_t> bytes, std::string address) {
+            inbox.put({std::string(bytes.begin(), bytes.end()), std::move(address),
+                       std::this_thread::get_id()});
+        });
+        EXPECT_FALSE(listener->start());
+        return listener;
+    }
+
+    Inbox<Datagram> inbox;
+};
+
+TEST_F(UDPListenerTest, DeliversEachDatagramWithItsSenderOnTheWorkerThread) {
+    auto listener = listen();
+    UdpSender first(listener->boundPort(), "127.0.0.1");
+    UdpSender second(listener->boundPort(), "127.0.0.2");
+    ASSERT_TRUE(first.send("one"));
+    ASSERT_TRUE(inbox.waitFor(1));
+    ASSERT_TRUE(second.send(std::string(60000, 'x')));
+    ASSERT_TRUE(inbox.waitFor(2));
+    const auto items = inbox.items();
+    EXPECT_EQ(items[0].bytes, "one");
+    EXPECT_EQ(items[0].address, "127.0.0.1");
+    EXPECT_EQ(items[1].bytes.size(), 60000U);
+    EXPECT_EQ(items[1].address, "127.0.0.2");
+    EXPECT_NE(items[0].thread, std::this_thread::get_id());
+}
+
+TEST_F(UDPListenerTest, DrainsABurstInOrderAndAnEmptyDatagramStallsNothing) {
+    auto listener = listen();
+    UdpSender sender(listener->boundPort());
+    constexpr int kBurst = 200;  // fits the kernel's default receive buffer
+    for (int i = 0; i < kBurst; ++i) {
+        ASSERT_TRUE(sender.send(i == kBurst / 2 ? std::string() : std::to_string(i)));
+    }
+    ASSERT_TRUE(inbox.waitFor(kBurst - 1));
+    const auto items = inbox.items();
+    ASSERT_EQ(items.size(), static_cast<std::size_t>(kBurst - 1));
+    for (int i = 0, k = 0; i < kBurst; ++i) {
+        if (i != kBurst / 2) {
+            ASSERT_EQ(items[static_cast<std::size_t>(k++)].bytes, std::to_string(i));
+        }
+    }
+}
+
+TEST_F(UDPListenerTest, SecondStartOpensNoSecondSocket) {
+    auto listener = listen();
+    const int open = test::openDescriptorCount();
+    const std::uint16_t port = listener->boundPort();
+    EXPECT_FALSE(listener->start());
+    EXPECT_EQ(test::openDescriptorCount(), open);
+    EXPECT_EQ(listener->boundPort(), port);
+}
+
+TEST_F(UDPListenerTest, StopIsHarmlessWhenIdleOrRepeated) {
+    auto listener = UDPListener::create(0);
+    listener->stop();
+    EXPECT_FALSE(listener->listening());
+    listener = listen();
+    listener->stop();
+    listener->stop();
+    EXPECT_FALSE(listener->listening());
+    EXPECT_EQ(listener->boundPort(), 0);
+}
+
+TEST_F(UDPListenerTest, RestartsOnTheSamePortRightAfterStop) {
+    const std::uint16_t port = test::freeUdpPort();
+    auto listener = UDPListener::create(port);
+    listener->setReceive([this](std::vector<std::uint8_t> bytes, std::string address) {
+        inbox.put({std::string(bytes.begin(), bytes.end()), std::move(address), {}});
+    });
+    ASSERT_FALSE(listener->start());
+    listener->stop();
+    ASSERT_FALSE(listener->start());  // the old socket may still be open
+    EXPECT_EQ(listener->boundPort(), port);
+
+    // Another program that sets the reuse options may listen beside it.
+    auto neighbour = UDPListener::create(port);
+    EXPECT_FALSE(neighbour->start());
+
+    neighbour.reset();
+    UdpSender sender(port);
+    ASSERT_TRUE(sender.send("after restart"));
+    ASSERT_TRUE(inbox.waitFor(1));
+    EXPECT_EQ(inbox.items()[0].bytes, "after restart");
+}
+
+TEST_F(UDPListenerTest, BindFailureCarriesErrnoAndLeavesTheListenerIdle) {
+    const int holder = socket(AF_INET, SOCK_DGRAM, 0);  // no reuse options
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    ASSERT_EQ(bind(holder, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    socklen_t length = sizeof address;
+    getsockname(holder, reinterpret_cast<sockaddr*>(&address), &length);
+
+    auto listener = UDPListener::create(ntohs(address.sin_port));
+    const int open = test::openDescriptorCount();
+    const std::error_code error = listener->start();
+    EXPECT_EQ(error.value(), EADDRINUSE);
+    EXPECT_EQ(error.message(), "Address already in use");
+    EXPECT_FALSE(listener->listening());
+    EXPECT_EQ(test::openDescriptorCount(), open);
+    close(holder);
+}
+
+// Runs in a child process that may open no descriptor at all.
+[[noreturn]] void startWithoutDescriptors() {
+    const rlimit none{};
+    setrlimit(RLIMIT_NOFILE, &none);
+    auto listener = UDPListener::create(0);
+    const std::error_code error = listener->start();
+    std::_Exit(error.value() == EIO && !listener->listening() ? 0 : 1);
+}
+
+TEST(UDPListenerDeathTest, SocketFailureIsEio) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(startWithoutDescriptors(), ::testing::ExitedWithCode(0), "");
+}
+
+TEST_F(UDPListenerTest, DropsDatagramsWhileNoCallbackIsSet) {
+    auto listener = listen();
+    UdpSender sender(listener->boundPort());
+    listener->setReceive(nullptr);
+    ASSERT_TRUE(sender.send("dropped"));
+    // Re-installing the callback cannot bring back a datagram that was read while it was
+    // empty, but a later one arrives; order shows whether the first was held back.
+    auto restore = listener;
+    std::this_thread::yield();
+    restore->setReceive([this](std::vector<std::uint8_t> bytes, std::string address) {
+        inbox.put({std::string(bytes.begin(), bytes.end()), std::move(address), {}});
+    });
+    ASSERT_TRUE(sender.send("kept"));
+    ASSERT_TRUE(inbox.waitFor(1));
+    EXPECT_EQ(inbox.items().back().bytes, "kept");
+}
+
+TEST_F(UDPListenerTest, CanBeDestroyedCleanlyWhileDatagramsArrive) {
+    for (int round = 0; round < 20; ++round) {
+        auto listener = listen();
+        std::atomic<bool> sending{true};
+        std::thread flood([port = listener->boundPort(), &sending] {
+            UdpSender sender(port);
+            while (sending.load()) {
+                sender.send(R"({"type":"rapid_wind"})");
+            }
+        });
+        inbox.waitFor(inbox.size() + 10);
+        const int open = test::openDescriptorCount();
+        listener.reset();
+        sending = false;
+        flood.join();
+        EXPECT_LT(test::openDescriptorCount(), open);  // the socket went with the listener
+    }
+}
+
+TEST_F(UDPListenerTest, CallbackMayReleaseTheLastReference) {
+    auto listener = UDPListener::create(0);
+    std::shared_ptr<UDPListener> self = listener;
+    Inbox<int> done;
+    listener->setReceive([&self, &done](std::vector<std::uint8_t>, std::string) {
+        if (self) {
+            std::weak_ptr<UDPListener> weak = self;
+            self.reset();  // the worker's own reference is now the last one
+            done.put(1);
+        }
+    });
+    ASSERT_FALSE(listener->start());
+    const std::uint16_t port = listener->boundPort();
+    listener.reset();
+    UdpSender sender(port);
+    ASSERT_TRUE(sender.send("bye"));
+    EXPECT_TRUE(done.waitFor(1));
+}
+
+}  // namespace
+}  // namespace skerrow
