@@ -1,0 +1,88 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <random>
+#include <stop_token>
+#include <string>
+#include <vector>
+
+namespace skerrow::sim {
+
+struct SimulatorOptions {
+    std::string host = "127.0.0.1";  // IPv4 address to send to; nothing else is contacted
+    std::uint16_t port = 50222;
+    int stations = 1;
+    double rate = 0;           // datagrams per second; 0 = the hub's own cadence, in real time
+    std::uint64_t count = 0;   // stop after this many datagrams; 0 = no limit
+    double duration = 0;       // stop after this many seconds; 0 = no limit
+    double malformed = 0;      // share of datagrams, 0 to 1, that are broken on purpose
+    bool randomSerials = false;  // every station datagram from a new made-up station
+    std::uint32_t seed = 0;    // 0 = a random seed
+};
+
+// Parses the command line of the simulator (argv[0] first). On bad arguments returns
+// nullopt and puts a message for the user into `error`; "--help" puts the usage there.
+std::optional<SimulatorOptions> parseOptions(const std::vector<std::string>& arguments,
+                                             std::string& error);
+std::string usage();
+
+// Produces the datagrams of one hub relaying `stations` stations, with plausible, slowly
+// drifting readings. Times are seconds since 1970.
+class HubSimulator {
+public:
+    explicit HubSimulator(const SimulatorOptions& options);
+
+    // The datagrams that fall due up to `now` at the hub's real cadence (rapid wind every
+    // 3 s, observation and device status every 60 s, hub status every 10 s, rain and
+    // lightning events now and then), in order. The first call yields a full set at once.
+    std::vector<std::string> due(double now);
+
+    // The next datagram of a steady mix of 20 rapid wind : 1 observation : 1 device status :
+    // 1 hub status, stations taking turns, all stamped `now`.
+    std::string next(double now);
+
+    [[nodiscard]] const std::vector<std::string>& serials() const { return serials_; }
+    [[nodiscard]] const std::string& hubSerial() const { return hub_; }
+
+private:
+    struct Station {
+        std::string serial;
+        double temperature, humidity, pressure, wind, direction, battery;
+        bool raining = false;
+        double stormUntil = 0;
+        double nextRapid = 0, nextObservation = 0;
+        std::uint64_t uptime;
+    };
+
+    std::string observation(Station& s, double now);
+    std::string rapidWind(Station& s, double now);
+    std::string deviceStatus(Station& s, double now);
+    std::string hubStatus(double now);
+    std::string precipitation(Station& s, double now);
+    std::string strike(Station& s, double now);
+    std::string broken(std::string datagram);
+    Station& pick();
+    void drift(Station& s, double seconds);
+    std::string finish(std::string datagram);
+    double uniform(double low, double high);
+    bool chance(double probability);
+
+    SimulatorOptions options_;
+    std::mt19937_64 random_;
+    std::string hub_;
+    std::vector<std::string> serials_;
+    std::vector<Station> stations_;
+    double nextHub_ = 0;
+    std::uint64_t hubUptime_;
+    std::uint64_t sequence_ = 0;
+    std::uint64_t counter_ = 0;
+    std::size_t turn_ = 0;
+};
+
+// Sends datagrams as the options say until the count or duration is reached or `stop` is
+// requested. Returns the number sent, or nullopt with `error` set when the address is unusable.
+std::optional<std::uint64_t> runSimulator(const SimulatorOptions& options, std::stop_token stop,
+                                          std::string& error);
+
+}  // namespace skerrow::sim
