@@ -1,0 +1,56 @@
+// Cost of decoding and applying one datagram of the hub's usual mix.
+#include <benchmark/benchmark.h>
+
+#include "hub_simulator.hpp"
+#include "model/packet_parser.hpp"
+
+namespace {
+
+using skerrow::PacketParser;
+using skerrow::WeatherStation;
+
+std::vector<std::string> mix(int count) {
+    skerrow::sim::HubSimulator hub({.stations = 1, .seed = 7});
+    std::vector<std::string> datagrams;
+    const double now = skerrow::currentTime();
+    for (int i = 0; i < count; ++i) {
+        datagrams.push_back(hub.next(now));
+    }
+    return datagrams;
+}
+
+void BM_DecodeAndApply(benchmark::State& state) {
+    const auto datagrams = mix(23 * 40);
+    WeatherStation station{.id = "ST-1"};
+    const double now = skerrow::currentTime();
+    std::size_t i = 0;
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        const std::string& d = datagrams[i++ % datagrams.size()];
+        bytes += d.size();
+        auto packet = PacketParser::decode({reinterpret_cast<const std::uint8_t*>(d.data()), d.size()});
+        if (packet && (*packet)["type"] != "hub_status") {
+            PacketParser::apply(*packet, station, "192.168.1.20", now);
+        }
+        benchmark::DoNotOptimize(station);
+    }
+    state.SetItemsProcessed(state.iterations());
+    state.SetBytesProcessed(static_cast<std::int64_t>(bytes));
+}
+BENCHMARK(BM_DecodeAndApply);
+
+void BM_DecodeOnly(benchmark::State& state) {
+    const auto datagrams = mix(23 * 40);
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const std::string& d = datagrams[i++ % datagrams.size()];
+        benchmark::DoNotOptimize(
+            PacketParser::decode({reinterpret_cast<const std::uint8_t*>(d.data()), d.size()}));
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_DecodeOnly);
+
+}  // namespace
+
+BENCHMARK_MAIN();
