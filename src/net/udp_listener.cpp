@@ -20,6 +20,9 @@ namespace skerrow {
 namespace {
 
 constexpr std::size_t kBufferSize = 65536;
+// Room in the kernel for bursts that arrive while the worker waits for a core; the system's
+// net.core.rmem_max caps it.
+constexpr int kSocketReceiveBuffer = 4 << 20;
 constexpr std::size_t kAddressTextSize = 16;
 
 void setFlag(int fd, int option) {
@@ -103,6 +106,11 @@ private:
             }
             if (socket >= 0 && (fds[1].revents & POLLIN) != 0) {
                 drain(socket, buffer);
+                if (const auto listener = listener_.lock()) {
+                    if (const auto drained = listener->drained(); drained && *drained) {
+                        (*drained)();
+                    }
+                }
             }
         }
     }
@@ -186,6 +194,7 @@ std::error_code UDPListener::start() {
     setFlag(fd, SO_BROADCAST);
     setFlag(fd, SO_REUSEADDR);
     setFlag(fd, SO_REUSEPORT);
+    (void)setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &kSocketReceiveBuffer, sizeof kSocketReceiveBuffer);
     (void)fcntl(fd, F_SETFL, O_NONBLOCK);
 
     sockaddr_in address{};
@@ -234,6 +243,18 @@ void UDPListener::setReceive(Receive receive) {
 std::shared_ptr<const UDPListener::Receive> UDPListener::receive() const {
     const std::lock_guard lock(receiveMutex_);
     return receive_;
+}
+
+void UDPListener::setDrained(std::function<void()> drained) {
+    auto shared = drained ? std::make_shared<const std::function<void()>>(std::move(drained))
+                          : nullptr;
+    const std::lock_guard lock(receiveMutex_);
+    drained_ = std::move(shared);
+}
+
+std::shared_ptr<const std::function<void()>> UDPListener::drained() const {
+    const std::lock_guard lock(receiveMutex_);
+    return drained_;
 }
 
 }  // namespace skerrow

@@ -50,12 +50,17 @@ public:
     // read and dropped.
     void setReceive(Receive receive);
 
+    // Called on the worker thread each time it has read everything the socket held, after
+    // the receive calls of that burst. Lets a receiver hand on a burst in one piece.
+    void setDrained(std::function<void()> drained);
+
 private:
     class Worker;
     friend class Worker;
 
     explicit UDPListener(std::uint16_t port);
     [[nodiscard]] std::shared_ptr<const Receive> receive() const;
+    [[nodiscard]] std::shared_ptr<const std::function<void()>> drained() const;
 
     std::uint16_t port_;
     std::uint16_t boundPort_ = 0;
@@ -64,6 +69,7 @@ private:
 
     mutable std::mutex receiveMutex_;
     std::shared_ptr<const Receive> receive_;
+    std::shared_ptr<const std::function<void()>> drained_;
 };
 
 }  // namespace skerrow

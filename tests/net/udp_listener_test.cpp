@@ -75,6 +75,22 @@ TEST_F(UDPListenerTest, DrainsABurstInOrderAndAnEmptyDatagramStallsNothing) {
     }
 }
 
+TEST_F(UDPListenerTest, ReportsTheEndOfEachBurstAfterItsDatagrams) {
+    auto listener = listen();
+    Inbox<std::size_t> drains;  // datagrams delivered when each drain ended
+    listener->setDrained([&] { drains.put(inbox.size()); });
+    UdpSender sender(listener->boundPort());
+    ASSERT_TRUE(sender.send("a"));
+    ASSERT_TRUE(drains.waitFor(1));
+    EXPECT_EQ(drains.items()[0], 1U);
+    for (int i = 0; i < 50; ++i) {
+        ASSERT_TRUE(sender.send("b"));
+    }
+    // The last drain comes after the last datagram.
+    EXPECT_TRUE(drains.waitUntil([](const auto& ends) { return ends.back() == 51U; }));
+    EXPECT_LE(drains.size(), 51U);
+}
+
 TEST_F(UDPListenerTest, SecondStartOpensNoSecondSocket) {
     auto listener = listen();
     const int open = test::openDescriptorCount();
