@@ -27,6 +27,13 @@ public:
         return arrived_.wait_for(lock, timeout, [&] { return items_.size() >= count; });
     }
 
+    // True once `done(items)` holds, false when the deadline passes first.
+    template <typename Predicate>
+    bool waitUntil(Predicate done, std::chrono::milliseconds timeout = std::chrono::seconds(10)) {
+        std::unique_lock lock(mutex_);
+        return arrived_.wait_for(lock, timeout, [&] { return done(items_); });
+    }
+
     std::vector<Item> items() const {
         const std::lock_guard lock(mutex_);
         return items_;

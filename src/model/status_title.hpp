@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+namespace skerrow {
+
+class WeatherModel;
+
+// What the tray item shows, computed from the model alone so it runs without a desktop.
+struct StatusTitle {
+    std::string title;               // "22°C", "22°C ·" when stale, "—°" without a reading
+    bool dimmed = false;             // drawn dimmed: the reading is stale
+    std::string tooltip;             // "ST-… · Live LAN weather", "ST-… · Waiting for fresh data"
+    std::string accessibilityLabel;  // "Tempest temperature " + title
+
+    static StatusTitle from(const WeatherModel& model);
+
+    bool operator==(const StatusTitle&) const = default;
+};
+
+}  // namespace skerrow

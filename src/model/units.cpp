@@ -1,0 +1,83 @@
+#include "model/units.hpp"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+
+namespace skerrow::units {
+
+namespace {
+
+constexpr double kMilesPerHourPerMetrePerSecond = 2.2369362921;
+constexpr double kMilesPerKilometre = 0.6213711922;
+constexpr double kInchesPerMillimetre = 0.03937007874015748;
+constexpr int kMaxDecimals = 40;
+
+constexpr std::array<std::string_view, 16> kCompassPoints = {
+    "N", "NNE", "NE", "ENE", "E", "ESE", "SE", "SSE",
+    "S", "SSW", "SW", "WSW", "W", "WNW", "NW", "NNW"};
+
+std::string withUnit(std::optional<double> value, double factor, int decimals,
+                     std::string_view unit) {
+    if (!value) {
+        return std::string(kMissing);
+    }
+    std::string text = fixed(*value * factor, decimals);
+    text += ' ';
+    text += unit;
+    return text;
+}
+
+}  // namespace
+
+std::string fixed(double value, int decimals) {
+    // to_chars is locale-free and exact; 309 integer digits, the point and 40 decimals fit.
+    std::array<char, 400> buffer{};
+    const int precision = std::clamp(decimals, 0, kMaxDecimals);
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                      std::chars_format::fixed, precision);
+    return {buffer.data(), result.ptr};
+}
+
+std::string temperature(std::optional<double> celsius, int decimals, bool fahrenheit) {
+    if (!celsius) {
+        return std::string(kMissing);
+    }
+    const double value = fahrenheit ? ((*celsius * 9.0) / 5.0) + 32.0 : *celsius;
+    return fixed(value, decimals) + (fahrenheit ? "°F" : "°C");
+}
+
+std::string number(std::optional<double> value, std::string_view unit, int decimals,
+                   double factor) {
+    return withUnit(value, factor, decimals, unit);
+}
+
+std::string wind(std::optional<double> metresPerSecond, bool imperial) {
+    return imperial ? withUnit(metresPerSecond, kMilesPerHourPerMetrePerSecond, 1, "mph")
+                    : withUnit(metresPerSecond, 1.0, 1, "m/s");
+}
+
+std::string distance(std::optional<double> kilometres, bool imperial) {
+    return imperial ? withUnit(kilometres, kMilesPerKilometre, 1, "mi")
+                    : withUnit(kilometres, 1.0, 1, "km");
+}
+
+std::string rain(std::optional<double> millimetres, bool imperial) {
+    return imperial ? withUnit(millimetres, kInchesPerMillimetre, 3, "in")
+                    : withUnit(millimetres, 1.0, 2, "mm");
+}
+
+std::string direction(std::optional<double> degrees) {
+    if (!degrees || std::isnan(*degrees) || *degrees < 0.0 || *degrees > 360.0) {
+        return std::string(kMissing);
+    }
+    const auto index = static_cast<std::size_t>(std::lround(*degrees / 22.5)) % kCompassPoints.size();
+    std::string text(kCompassPoints[index]);
+    text += " · ";
+    text += std::to_string(static_cast<long long>(std::trunc(*degrees)));
+    text += "°";
+    return text;
+}
+
+}  // namespace skerrow::units

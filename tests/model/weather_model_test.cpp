@@ -1,0 +1,372 @@
+#include "model/weather_model.hpp"
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "fake_login_item.hpp"
+#include "manual_main_queue.hpp"
+#include "platform/memory_preferences.hpp"
+#include "udp_sender.hpp"
+
+namespace skerrow {
+namespace {
+
+namespace fs = std::filesystem;
+using test::FakeLoginItem;
+using test::ManualMainQueue;
+
+class WeatherModelTest : public ::testing::Test {
+protected:
+    std::shared_ptr<WeatherModel> make(std::vector<std::string> arguments = {"skerrow"},
+                                       std::uint16_t port = 0) {
+        auto created = WeatherModel::create({.queue = queue,
+                                             .preferences = preferences,
+                                             .loginItem = loginItem,
+                                             .clock = queue->clock(),
+                                             .arguments = std::move(arguments),
+                                             .port = port});
+        created->setChanged([this] { ++changed; });
+        subscription = created->observe([this] { ++published; });
+        return created;
+    }
+
+    // An observation of `serial` taken `age` seconds ago with air temperature `celsius`.
+    static std::string observation(const std::string& serial, double age = 0,
+                                   const std::string& celsius = "21.6", double interval = 1) {
+        return R"({"type":"obs_st","serial_number":")" + serial +
+               R"(","hub_sn":"HB-00000001","obs":[[)" + std::to_string(1'700'000'000.0 - age) +
+               ",0.1,1,2,90,3,1013.2," + celsius + ",50,1000,1,10,0,0,0,0,2.6," +
+               std::to_string(interval) + "]]}";
+    }
+    static std::string hubStatus(const std::string& serial, int seq = 1) {
+        return R"({"type":"hub_status","serial_number":")" + serial + R"(","seq":)" +
+               std::to_string(seq) + "}";
+    }
+
+    void ingest(const std::string& json, const std::string& address = "192.168.1.20") {
+        model->ingest(Json::parse(json), address);
+    }
+
+    std::shared_ptr<ManualMainQueue> queue = std::make_shared<ManualMainQueue>();
+    std::shared_ptr<MemoryPreferences> preferences = std::make_shared<MemoryPreferences>();
+    std::shared_ptr<FakeLoginItem> loginItem = std::make_shared<FakeLoginItem>();
+    int changed = 0;
+    int published = 0;
+    Subscription subscription;
+    std::shared_ptr<WeatherModel> model = make();
+};
+
+TEST_F(WeatherModelTest, StartsWithDefaultsAndWritesNothing) {
+    EXPECT_TRUE(model->stations().empty());
+    EXPECT_TRUE(model->hubs().empty());
+    EXPECT_EQ(model->error(), std::nullopt);
+    EXPECT_EQ(model->tick(), queue->now());
+    EXPECT_EQ(model->selectedID(), "");
+    EXPECT_TRUE(model->fahrenheit());
+    EXPECT_TRUE(model->imperial());
+    EXPECT_FALSE(model->showSettings());
+    EXPECT_FALSE(model->login());
+    EXPECT_TRUE(model->listener().listening());
+    EXPECT_TRUE(preferences->values.empty());
+    EXPECT_EQ(changed, 0);
+    EXPECT_EQ(model->station(), nullptr);
+    EXPECT_TRUE(model->sortedStations().empty());
+}
+
+TEST_F(WeatherModelTest, RestoresSavedPreferencesAndTheLoginState) {
+    preferences->values = {{"station", std::string("ST-00000002")},
+                           {"fahrenheit", false},
+                           {"imperial", std::string("no")}};  // not a Boolean: absent
+    loginItem->registered = true;
+    model = make();
+    EXPECT_EQ(model->selectedID(), "ST-00000002");
+    EXPECT_FALSE(model->fahrenheit());
+    EXPECT_TRUE(model->imperial());
+    EXPECT_TRUE(model->login());
+    EXPECT_EQ(changed, 0);
+}
+
+TEST_F(WeatherModelTest, AssignmentsSaveAndNotifyEvenWithTheSameValue) {
+    struct Case {
+        const char* name;
+        std::function<void()> assign;
+        const char* key;
+        MemoryPreferences::Value saved;
+        int changedCalls;
+    };
+    const Case cases[] = {
+        {"station", [&] { model->setSelectedID("ST-1"); }, "station", std::string("ST-1"), 1},
+        {"automatic", [&] { model->setSelectedID(""); }, "station", std::string(""), 1},
+        {"fahrenheit same value", [&] { model->setFahrenheit(true); }, "fahrenheit", true, 1},
+        {"celsius", [&] { model->setFahrenheit(false); }, "fahrenheit", false, 1},
+        {"imperial", [&] { model->setImperial(true); }, "imperial", true, 0},
+        {"metric", [&] { model->setImperial(false); }, "imperial", false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        changed = published = 0;
+        c.assign();
+        EXPECT_EQ(preferences->values.at(c.key), c.saved);
+        EXPECT_EQ(changed, c.changedCalls);
+        EXPECT_EQ(published, 1);
+    }
+    changed = published = 0;
+    model->setShowSettings(true);
+    EXPECT_TRUE(model->showSettings());
+    EXPECT_EQ(published, 1);
+    EXPECT_EQ(changed, 0);
+    EXPECT_FALSE(preferences->values.contains("showSettings"));
+
+    model = make();  // a restart restores the last choices
+    EXPECT_EQ(model->selectedID(), "");
+    EXPECT_FALSE(model->fahrenheit());
+    EXPECT_FALSE(model->imperial());
+    EXPECT_FALSE(model->showSettings());
+}
+
+TEST_F(WeatherModelTest, StoresHubsUnderTheirSerialUpToTheCap) {
+    ingest(hubStatus("HB-1", 1));
+    ingest(hubStatus("whatever it is", 1));
+    ingest(hubStatus("HB-1", 2));
+    EXPECT_EQ(model->hubs().size(), 2U);
+    EXPECT_EQ(model->hubs().at("HB-1")["seq"], 2);
+    EXPECT_TRUE(model->stations().empty());
+    EXPECT_EQ(changed, 0);
+    EXPECT_EQ(published, 3);
+
+    for (int i = 0; model->hubs().size() < WeatherModel::kMaxHubs; ++i) {
+        ingest(hubStatus("HB-fill-" + std::to_string(i)));
+    }
+    ingest(hubStatus("HB-one-too-many"));
+    EXPECT_FALSE(model->hubs().contains("HB-one-too-many"));
+    ingest(hubStatus("HB-1", 3));  // a known hub is still updated
+    EXPECT_EQ(model->hubs().at("HB-1")["seq"], 3);
+}
+
+TEST_F(WeatherModelTest, AdmitsOnlyStationSerialsUpToTheLimit) {
+    ingest(observation("st-00000001"));
+    ingest(observation("HB-00000001"));
+    ingest(R"({"type":"obs_st","serial_number":7})");
+    EXPECT_TRUE(model->stations().empty());
+    EXPECT_EQ(changed, 0);
+    EXPECT_EQ(published, 0);
+
+    for (int i = 0; i < 63; ++i) {
+        ingest(observation("ST-" + std::to_string(1000 + i)));
+    }
+    ingest(observation("ST-00000063"));  // the 64th
+    EXPECT_EQ(model->stations().size(), 64U);
+    changed = 0;
+    ingest(observation("ST-00000065"));
+    EXPECT_FALSE(model->stations().contains("ST-00000065"));
+    EXPECT_EQ(changed, 0);
+    ingest(observation("ST-00000063", 0, "30.5"));
+    EXPECT_EQ(model->stations().at("ST-00000063").temperature(), 30.5);
+    EXPECT_EQ(changed, 1);
+}
+
+TEST_F(WeatherModelTest, FirstPacketCreatesTheRecordEvenWhenItsReadingsAreRefused) {
+    ingest(observation("ST-00000001", -10'000), "10.0.0.7");  // far in the future
+    ASSERT_EQ(model->stations().size(), 1U);
+    const WeatherStation& station = model->stations().at("ST-00000001");
+    EXPECT_EQ(station.lastSeen, queue->now());
+    EXPECT_EQ(station.address, "10.0.0.7");
+    EXPECT_EQ(station.hub, "HB-00000001");
+    EXPECT_EQ(station.packets.size(), 1U);
+    EXPECT_FALSE(station.observationTime);
+    EXPECT_EQ(changed, 1);
+    EXPECT_EQ(published, 1);
+}
+
+TEST_F(WeatherModelTest, SelectsTheChosenStationOrTheFirstBySerial) {
+    ingest(observation("ST-00000200"));
+    ingest(observation("ST-00000100"));
+    ASSERT_NE(model->station(), nullptr);
+    EXPECT_EQ(model->station()->id, "ST-00000100");
+    const auto sorted = model->sortedStations();
+    ASSERT_EQ(sorted.size(), 2U);
+    EXPECT_EQ(sorted[0]->id, "ST-00000100");
+    EXPECT_EQ(sorted[1]->id, "ST-00000200");
+
+    model->setSelectedID("ST-00000200");
+    EXPECT_EQ(model->station()->id, "ST-00000200");
+    model->setSelectedID("ST-00000999");
+    EXPECT_EQ(model->station(), nullptr);
+    changed = 0;
+    model->setSelectedID("");
+    EXPECT_EQ(model->station()->id, "ST-00000100");
+    EXPECT_EQ(changed, 1);
+}
+
+TEST_F(WeatherModelTest, TicksEveryFiveSecondsWithoutTraffic) {
+    const TimePoint start = queue->now();
+    queue->advance(4.9);
+    EXPECT_EQ(changed, 0);
+    EXPECT_EQ(model->tick(), start);
+    queue->advance(0.1);
+    EXPECT_EQ(changed, 1);
+    EXPECT_EQ(model->tick(), start + 5);
+    queue->advance(20);
+    EXPECT_EQ(changed, 5);
+    EXPECT_EQ(model->tick(), start + 25);
+    EXPECT_EQ(published, 5);
+
+    model->setChanged(nullptr);
+    queue->advance(5);
+    EXPECT_EQ(changed, 5);
+    EXPECT_EQ(model->tick(), start + 30);
+
+    std::weak_ptr<WeatherModel> weak = model;
+    model.reset();
+    queue->advance(10);  // the timer finds no model and does nothing
+    EXPECT_TRUE(weak.expired());
+}
+
+TEST_F(WeatherModelTest, SetLoginReportsFailuresAndReadsTheRealState) {
+    model->setLogin(true);
+    EXPECT_TRUE(model->login());
+    EXPECT_EQ(model->error(), std::nullopt);
+
+    loginItem->failure = std::make_error_code(std::errc::permission_denied);
+    model->setLogin(false);
+    EXPECT_TRUE(model->login());  // snaps back
+    EXPECT_EQ(model->error(), "Login setting: Permission denied");
+
+    loginItem->failure = {};
+    loginItem->registered = false;
+    loginItem->needsApproval = true;
+    model->setLogin(true);
+    EXPECT_FALSE(model->login());
+    EXPECT_EQ(model->error(), "Login setting: Permission denied");  // left as it was
+    EXPECT_EQ(changed, 0);
+}
+
+TEST_F(WeatherModelTest, ReportsAListenerThatCannotStartAndClearsItOnRetry) {
+    const int holder = socket(AF_INET, SOCK_DGRAM, 0);  // no reuse options
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    ASSERT_EQ(bind(holder, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    socklen_t length = sizeof address;
+    getsockname(holder, reinterpret_cast<sockaddr*>(&address), &length);
+
+    model = make({"skerrow"}, ntohs(address.sin_port));
+    EXPECT_EQ(model->error(), "Can’t listen on UDP 50222: Address already in use");
+    EXPECT_FALSE(model->listener().listening());
+    queue->advance(5);  // the tick goes on
+    EXPECT_EQ(changed, 1);
+
+    model->listener().stop();
+    model->start();
+    EXPECT_EQ(model->error(), "Can’t listen on UDP 50222: Address already in use");
+
+    close(holder);
+    changed = 0;
+    model->listener().stop();
+    model->start();
+    EXPECT_EQ(model->error(), std::nullopt);
+    EXPECT_TRUE(model->listener().listening());
+    EXPECT_EQ(changed, 0);
+}
+
+TEST_F(WeatherModelTest, DatagramsReachIngestThroughTheMainQueue) {
+    test::UdpSender sender(model->listener().boundPort());
+    ASSERT_TRUE(sender.send("garbage"));
+    ASSERT_TRUE(sender.send(hubStatus("HB-9")));
+    ASSERT_TRUE(sender.send(observation("ST-00000001")));
+    ASSERT_TRUE(queue->runUntil([&] { return !model->stations().empty(); }));
+    EXPECT_EQ(model->hubs().size(), 1U);
+    EXPECT_EQ(model->stations().at("ST-00000001").address, "127.0.0.1");
+    EXPECT_EQ(model->stations().at("ST-00000001").temperature(), 21.6);
+    EXPECT_EQ(changed, 1);
+
+    // A packet still on its way when the model goes is dropped.
+    ASSERT_TRUE(sender.send(observation("ST-00000002")));
+    ASSERT_TRUE(queue->waitForPosted(1));
+    std::weak_ptr<WeatherModel> weak = model;
+    model.reset();
+    EXPECT_TRUE(weak.expired());
+    EXPECT_EQ(queue->runPosted(), 1U);
+}
+
+// ---- diagnostic output ----------------------------------------------------------------
+
+class DiagnosticOutputTest : public WeatherModelTest {
+protected:
+    void SetUp() override {
+        folder = fs::temp_directory_path() /
+                 ("skerrow-diag-" + std::to_string(getpid()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    static Json read(const fs::path& path) {
+        std::ifstream file(path);
+        return Json::parse(file);
+    }
+
+    fs::path folder;
+};
+
+TEST_F(DiagnosticOutputTest, DescribesTheStationOfTheLatestPacket) {
+    const fs::path file = folder / "status.json";
+    model = make({"skerrow", "--diagnostic-output", file.string(), "--diagnostic-output", "x"});
+
+    ingest(hubStatus("HB-1"));
+    EXPECT_FALSE(fs::exists(file));
+
+    ingest(R"({"type":"rapid_wind","serial_number":"ST-00000001","ob":[1699999999,1,2]})");
+    Json status = read(file);
+    EXPECT_EQ(status, Json::parse(R"({"station":"ST-00000001","packet_types":["rapid_wind"],
+        "temperature_c":null,"observation_received":false,"last_seen":1700000000.0})"));
+
+    queue->advance(0.25);
+    ingest(observation("ST-00000001"));
+    status = read(file);
+    EXPECT_EQ(status["packet_types"], Json::parse(R"(["obs_st","rapid_wind"])"));
+    EXPECT_EQ(status["temperature_c"], 21.6);
+    EXPECT_EQ(status["observation_received"], true);
+    EXPECT_EQ(status["last_seen"], 1700000000.25);
+
+    ingest(observation("ST-00000002", 0, "null"));
+    status = read(file);
+    EXPECT_EQ(status["station"], "ST-00000002");
+    EXPECT_EQ(status["temperature_c"], nullptr);
+    EXPECT_EQ(status["observation_received"], true);
+
+    // Replaced whole each time, with no temporary file left behind.
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+}
+
+TEST_F(DiagnosticOutputTest, WritesNothingWithoutAUsablePath) {
+    model = make({"skerrow", "--diagnostic-output"});
+    ingest(observation("ST-00000001"));
+    EXPECT_TRUE(fs::is_empty(folder));
+
+    const fs::path missing = folder / "no-such-folder" / "status.json";
+    model = make({"skerrow", "--diagnostic-output", missing.string()});
+    changed = 0;
+    ingest(observation("ST-00000001"));
+    EXPECT_FALSE(fs::exists(missing.parent_path()));
+    EXPECT_EQ(model->stations().size(), 1U);
+    EXPECT_EQ(changed, 1);
+}
+
+TEST_F(DiagnosticOutputTest, ResolvesARelativePathAgainstTheWorkingDirectory) {
+    const fs::path before = fs::current_path();
+    fs::current_path(folder);
+    model = make({"skerrow", "--diagnostic-output", "relative.json"});
+    ingest(observation("ST-00000001"));
+    fs::current_path(before);
+    EXPECT_EQ(read(folder / "relative.json")["station"], "ST-00000001");
+}
+
+}  // namespace
+}  // namespace skerrow
