@@ -1,0 +1,21 @@
+#include "app/demo_feed.hpp"
+
+#include <iostream>
+
+#include "hub_simulator.hpp"
+
+namespace skerrow {
+
+DemoFeed::DemoFeed()
+    : thread_([](std::stop_token stop) {
+          std::string error;
+          if (!sim::runSimulator({.host = "127.0.0.1", .port = 50222, .stations = 2}, stop, error)) {
+              std::cerr << "skerrow: the demo hub cannot run: " << error << "\n";
+          }
+      }) {}
+
+DemoFeed::~DemoFeed() {
+    thread_.request_stop();
+}
+
+}  // namespace skerrow

@@ -1,0 +1,24 @@
+#include "app/model_factory.hpp"
+
+#include "app/app_info.hpp"
+#include "platform/qt/settings_preferences.hpp"
+#include "platform/xdg_autostart.hpp"
+
+namespace skerrow {
+
+std::shared_ptr<WeatherModel> makeDesktopModel(std::shared_ptr<MainQueue> queue,
+                                               const std::vector<std::string>& arguments) {
+    auto loginItem = std::make_shared<XdgAutostart>(XdgAutostart::Entry{
+        .appId = app::kId,
+        .name = app::kName,
+        .comment = app::kComment,
+        .executable = XdgAutostart::runningExecutable(),
+        .icon = "skerrow",
+    });
+    return WeatherModel::create({.queue = std::move(queue),
+                                 .preferences = std::make_shared<SettingsPreferences>(),
+                                 .loginItem = std::move(loginItem),
+                                 .arguments = arguments});
+}
+
+}  // namespace skerrow
