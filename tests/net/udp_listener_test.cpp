@@ -161,6 +161,9 @@ TEST_F(UDPListenerTest, BindFailureCarriesErrnoAndLeavesTheListenerIdle) {
 }
 
 TEST(UDPListenerDeathTest, SocketFailureIsEio) {
+#ifdef SKERROW_SANITIZED
+    GTEST_SKIP() << "the sanitizer runtime needs descriptors of its own to check memory";
+#endif
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(startWithoutDescriptors(), ::testing::ExitedWithCode(0), "");
 }
