@@ -1,0 +1,54 @@
+// Building the whole panel tree for a full station with events and expanded diagnostics.
+#include <benchmark/benchmark.h>
+
+#include "model/weather_model.hpp"
+#include "panel/weather_panel.hpp"
+#include "platform/memory_preferences.hpp"
+
+namespace {
+
+using namespace skerrow;
+
+class NoLoginItem : public LoginItem {
+public:
+    [[nodiscard]] bool enabled() const override { return false; }
+    std::error_code enable() override { return {}; }
+    std::error_code disable() override { return {}; }
+};
+
+class IdleQueue : public MainQueue {
+public:
+    void post(Task) override {}
+    void after(double, Task) override {}
+    void every(double, Task) override {}
+};
+
+void BM_BuildWholePanel(benchmark::State& state) {
+    const double now = 1'700'000'000.0;
+    auto model = WeatherModel::create({.queue = std::make_shared<IdleQueue>(),
+                                       .preferences = std::make_shared<MemoryPreferences>(),
+                                       .loginItem = std::make_shared<NoLoginItem>(),
+                                       .clock = [now] { return now; },
+                                       .port = 0});
+    const char* packets[] = {
+        R"({"serial_number":"HB-00069665","type":"hub_status","firmware_revision":"194","uptime":7736540,"rssi":-32,"timestamp":1699999990,"reset_flags":"PIN,SFT,HRDFLT","seq":770642,"fs":[1,0,15675411,524288],"radio_stats":[22,1,0,3,601],"mqtt_stats":[23,1]})",
+        R"({"serial_number":"ST-00054920","type":"device_status","hub_sn":"HB-00069665","timestamp":1699999990,"uptime":68453,"voltage":2.709,"firmware_revision":165,"rssi":-68,"hub_rssi":-61,"sensor_status":655360,"debug":0})",
+        R"({"serial_number":"ST-00054920","type":"obs_st","hub_sn":"HB-00069665","obs":[[1699999990,0.00,0.00,0.00,0,3,1025.98,-14.33,52.10,25401,0.26,212,0.000000,0,0,0,2.709,1]],"firmware_revision":165})",
+        R"({"serial_number":"ST-00054920","type":"rapid_wind","hub_sn":"HB-00069665","ob":[1699999998,1.64,345]})",
+        R"({"serial_number":"ST-00054920","type":"evt_strike","hub_sn":"HB-00069665","evt":[1699999000,63,17825791]})",
+        R"({"serial_number":"ST-00054920","type":"evt_precip","hub_sn":"HB-00069665","evt":[1699998000]})",
+    };
+    for (const char* packet : packets) {
+        model->ingest(Json::parse(packet), "192.168.1.20");
+    }
+    panel::WeatherPanel panel(model, {.dates = std::make_shared<panel::DateTexts>("en_US", "UTC")});
+    panel.setRaw(true);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(panel.body());
+    }
+}
+BENCHMARK(BM_BuildWholePanel)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

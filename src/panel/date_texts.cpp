@@ -1,0 +1,82 @@
+#include "panel/date_texts.hpp"
+
+#include <unicode/datefmt.h>
+#include <unicode/timezone.h>
+
+#include <cstdlib>
+
+namespace skerrow::panel {
+
+namespace {
+
+std::string format(const icu::DateFormat* formatter, TimePoint time) {
+    if (formatter == nullptr) {
+        return "—";
+    }
+    icu::UnicodeString text;
+    formatter->format(time * 1000.0, text);
+    std::string out;
+    text.toUTF8String(out);
+    return out;
+}
+
+std::unique_ptr<icu::DateFormat> make(icu::DateFormat* formatter, const icu::TimeZone* zone) {
+    std::unique_ptr<icu::DateFormat> result(formatter);
+    if (result && zone != nullptr) {
+        result->setTimeZone(*zone);
+    }
+    return result;
+}
+
+}  // namespace
+
+struct DateTexts::Formatters {
+    std::unique_ptr<icu::DateFormat> dateTime;
+    std::unique_ptr<icu::DateFormat> time;
+};
+
+std::string DateTexts::userLocale() {
+    for (const char* name : {"LC_ALL", "LC_TIME", "LANG"}) {
+        const char* value = std::getenv(name);
+        if (value == nullptr || value[0] == '\0') {
+            continue;
+        }
+        std::string locale = value;
+        locale = locale.substr(0, locale.find_first_of(".@"));  // "de_DE.UTF-8@euro" -> "de_DE"
+        return locale == "C" || locale == "POSIX" ? "en_US_POSIX" : locale;
+    }
+    return "en_US_POSIX";
+}
+
+DateTexts::DateTexts() : formatters_(std::make_unique<Formatters>()) {
+    const icu::Locale locale(userLocale().c_str());
+    formatters_->dateTime = make(icu::DateFormat::createDateTimeInstance(icu::DateFormat::kMedium,
+                                                             icu::DateFormat::kMedium, locale),
+                     nullptr);
+    formatters_->time =
+        make(icu::DateFormat::createTimeInstance(icu::DateFormat::kMedium, locale), nullptr);
+}
+
+DateTexts::DateTexts(const std::string& locale, const std::string& timeZone)
+    : formatters_(std::make_unique<Formatters>()) {
+    const icu::Locale icuLocale(locale.c_str());
+    const std::unique_ptr<icu::TimeZone> zone(
+        icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(timeZone)));
+    formatters_->dateTime = make(icu::DateFormat::createDateTimeInstance(
+                                     icu::DateFormat::kMedium, icu::DateFormat::kMedium, icuLocale),
+                                 zone.get());
+    formatters_->time = make(icu::DateFormat::createTimeInstance(icu::DateFormat::kMedium, icuLocale),
+                 zone.get());
+}
+
+DateTexts::~DateTexts() = default;
+
+std::string DateTexts::dateTime(TimePoint time) const {
+    return format(formatters_->dateTime.get(), time);
+}
+
+std::string DateTexts::time(TimePoint time) const {
+    return format(formatters_->time.get(), time);
+}
+
+}  // namespace skerrow::panel

@@ -1,0 +1,220 @@
+#include "panel/weather_panel.hpp"
+
+#include "panel/panel_style.hpp"
+
+namespace skerrow::panel {
+
+WeatherPanel::WeatherPanel(std::shared_ptr<WeatherModel> model, Services services)
+    : m(std::move(model)), services_(std::move(services)) {
+    if (!services_.dates) {
+        services_.dates = std::make_shared<DateTexts>();
+    }
+}
+
+std::string WeatherPanel::tr(const std::string& text) const {
+    return services_.translate ? services_.translate(text) : text;
+}
+
+void WeatherPanel::setRaw(bool expanded) {
+    local_->_raw = expanded;
+    local_->observers.notify();
+}
+
+Subscription WeatherPanel::observe(std::function<void()> observer) {
+    auto model = m->observe(observer);
+    auto own = local_->observers.add(std::move(observer));
+    auto both = std::make_shared<std::pair<Subscription, Subscription>>(std::move(model), std::move(own));
+    return Subscription([both] { *both = {}; });
+}
+
+Node WeatherPanel::body() const {
+    return vstack(Alignment::Center, 0,
+                  nodes(header(), divider(), scrollView("content", content()), divider(), footer()))
+        .withFrame({.width = kWidth, .height = kHeight, .alignment = Alignment::Center})
+        .withBackground({.kind = Background::Kind::Material});
+}
+
+Node WeatherPanel::header() const {
+    std::weak_ptr<WeatherModel> weak = m;
+    Node settingsButton = symbolButton("gearshape", [weak] {
+        if (const auto model = weak.lock()) {
+            model->setShowSettings(!model->showSettings());
+        }
+    });
+    settingsButton.control->buttonStyle = ButtonStyle::Borderless;
+    settingsButton.control->tooltip = tr("Settings");
+    return hstack(Alignment::Center, 9,
+                  nodes(symbol("cloud.sun.fill")
+                       .withHierarchicalRendering()
+                       .withForeground(style::cyan())
+                       .withFont(Font::text(TextStyle::Title2)),
+                   vstack(Alignment::Leading, 2,
+                          nodes(text(tr("Skerrow")).withFont(Font::text(TextStyle::Headline)),
+                           text(tr("WEATHER FROM YOUR LAN"))
+                               .withFont(Font::system(9, Weight::Semibold, Design::Rounded))
+                               .withTracking(1.4)
+                               .withForeground(style::secondary()))),
+                   spacer(), std::move(settingsButton)))
+        .withPadding(Insets::all(18));
+}
+
+Node WeatherPanel::content() const {
+    std::vector<Node> children;
+    if (m->showSettings()) {
+        children.push_back(settings());
+    }
+    if (m->error()) {
+        children.push_back(text(*m->error())
+                               .withFont(Font::text(TextStyle::Callout))
+                               .withForeground(style::orange())
+                               .withSelectable());
+    }
+    if (m->stations().size() >= 2) {
+        children.push_back(stationPicker());
+    }
+    auto rest = m->station() != nullptr ? stationContent(*m->station()) : listening();
+    std::move(rest.begin(), rest.end(), std::back_inserter(children));
+    return vstack(Alignment::Leading, 14, std::move(children)).withPadding(Insets::all(18));
+}
+
+Node WeatherPanel::stationPicker() const {
+    std::vector<PickerEntry> entries{{tr("Automatic"), ""}};
+    for (const WeatherStation* station : m->sortedStations()) {
+        entries.push_back({station->id, station->id});
+    }
+    std::weak_ptr<WeatherModel> weak = m;
+    return picker("station", tr("Station"), std::move(entries), m->selectedID(),
+                  [weak](const std::string& tag) {
+                      if (const auto model = weak.lock()) {
+                          model->setSelectedID(tag);
+                      }
+                  })
+        .withFont(Font::text(TextStyle::Caption));
+}
+
+std::vector<Node> WeatherPanel::stationContent(const WeatherStation& station) const {
+    std::vector<Node> children;
+    children.push_back(hero(station));
+    if (!station.observationTime) {
+        children.push_back(notice("Waiting for temperature",
+                                  "Station discovered. The first full observation normally "
+                                  "arrives within a minute."));
+    } else {
+        children.push_back(observation(station));
+    }
+    if (auto wind = rapidWind(station)) {
+        children.push_back(std::move(*wind));
+    }
+    children.push_back(events(station));
+    children.push_back(diagnostics(station));
+    return children;
+}
+
+std::optional<Node> WeatherPanel::rapidWind(const WeatherStation& station) const {
+    // A sample time in the future counts as fresh.
+    if (!station.rapidTime || !(m->now() - *station.rapidTime < kRapidWindFreshness) ||
+        station.rapid.size() < 3) {
+        return std::nullopt;
+    }
+    return card("RAPID WIND", "wind",
+                nodes(row("Speed", m->wind(station.rapid[1])),
+                 row("Direction", WeatherModel::direction(station.rapid[2])),
+                 row("Updated", services_.dates->time(*station.rapidTime))));
+}
+
+std::vector<Node> WeatherPanel::listening() const {
+    std::weak_ptr<WeatherModel> weak = m;
+    Node retry = button(tr("Retry listener"), [weak] {
+        if (const auto model = weak.lock()) {
+            model->listener().stop();
+            model->start();
+        }
+    });
+    std::vector<Node> children;
+    children.push_back(
+        vstack(Alignment::Center, 16,
+               nodes(symbol("antenna.radiowaves.left.and.right")
+                    .withFont(Font::system(44, Weight::Light))
+                    .withForeground(style::cyan())
+                    .withPadding({.top = 28}),
+                text(tr("Listening for your Tempest"))
+                    .withFont(Font::text(TextStyle::Title3, Weight::Semibold)),
+                text(tr("Discovery is automatic. Connect this Mac to the same local network as "
+                        "your Tempest Hub and allow Local Network access if macOS asks."))
+                    .withFont(Font::text(TextStyle::Callout))
+                    .withForeground(style::secondary())
+                    .withMultilineAlignment(Alignment::Center),
+                text(tr("Listening on UDP 50222 • No cloud login"))
+                    .withFont(Font::text(TextStyle::Caption))
+                    .withForeground(style::secondary()),
+                std::move(retry)))
+            .withPadding({.top = 24, .bottom = 24}));
+    children.push_back(notice(
+        "Not seeing your station?",
+        "Guest Wi-Fi, VPNs, firewalls, and different VLANs may block the hub’s local broadcasts. "
+        "Check System Settings → Privacy & Security → Local Network and allow this app. "
+        "Discovery may take up to a minute."));
+    return children;
+}
+
+Node WeatherPanel::footer() const {
+    Color dot = style::secondary();
+    std::string status = "Discovering stations";
+    if (const WeatherStation* station = m->station()) {
+        const bool stale = station->stale(m->now());
+        dot = stale ? style::orange() : style::green();
+        status = stale ? "Waiting for fresh observation" : "Local connection";
+    }
+    Node quit = button(tr("Quit"), services_.terminate);
+    quit.control->buttonStyle = ButtonStyle::Borderless;
+    quit.font = Font::text(TextStyle::Caption);
+    return hstack(Alignment::Center, std::nullopt,
+                  nodes(circle(dot).withFrame({.width = 6, .height = 6}),
+                   text(tr(status))
+                       .withFont(Font::text(TextStyle::Caption))
+                       .withForeground(style::secondary()),
+                   spacer(), std::move(quit)))
+        .withPadding({.top = 11, .leading = 18, .bottom = 11, .trailing = 18});
+}
+
+// ---- building blocks --------------------------------------------------------------------
+
+Node WeatherPanel::card(std::string title, std::string icon, std::vector<Node> content) {
+    std::vector<Node> children;
+    children.reserve(content.size() + 1);
+    children.push_back(label(std::move(icon), std::move(title))
+                           .withFont(Font::system(10, Weight::Semibold))
+                           .withTracking(0.8)
+                           .withForeground(style::secondary()));
+    std::move(content.begin(), content.end(), std::back_inserter(children));
+    return vstack(Alignment::Leading, 9, std::move(children))
+        .withPadding(Insets::all(14))
+        .withFrame({.fullWidth = true, .alignment = Alignment::Leading})
+        .withBackground(style::roundedFill(12, 0.035));
+}
+
+Node WeatherPanel::row(std::string label, std::string value) {
+    if (value.empty()) {
+        value = "—";
+    }
+    return hstack(Alignment::FirstBaseline, std::nullopt,
+                  nodes(text(std::move(label)).withForeground(style::secondary()), spacer(8),
+                   text(std::move(value))
+                       .withMonospacedDigits()
+                       .withMultilineAlignment(Alignment::Trailing)
+                       .withSelectable()))
+        .withDefaultFont(Font::system(12, Weight::Regular));
+}
+
+Node WeatherPanel::notice(std::string title, std::string explanation) {
+    return vstack(Alignment::Leading, 5,
+                  nodes(text(std::move(title)).withFont(Font::text(TextStyle::Callout, Weight::Semibold)),
+                   text(std::move(explanation))
+                       .withFont(Font::text(TextStyle::Caption))
+                       .withForeground(style::secondary())))
+        .withPadding(Insets::all(14))
+        .withFrame({.fullWidth = true, .alignment = Alignment::Leading})
+        .withBackground(style::roundedFill(12, 0.04));
+}
+
+}  // namespace skerrow::panel

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "model/observers.hpp"
+#include "model/weather_model.hpp"
+#include "panel/date_texts.hpp"
+#include "panel/view.hpp"
+
+namespace skerrow::panel {
+
+// The popup panel's content, built afresh from the model, the panel's own `_raw` flag and
+// the current time on every rebuild. Holds no weather data. Main thread only.
+class WeatherPanel {
+public:
+    struct Services {
+        // Looks up a fixed text of the panel; the text itself is the key. Identity by default.
+        std::function<std::string(const std::string&)> translate;
+        // Ends the application through its normal termination path ("Quit").
+        std::function<void()> terminate;
+        // Dates and times; the user's locale and time zone when not given.
+        std::shared_ptr<const DateTexts> dates;
+    };
+
+    static constexpr double kWidth = 390;
+    static constexpr double kHeight = 650;
+    static constexpr double kRapidWindFreshness = 20.0;
+
+    explicit WeatherPanel(std::shared_ptr<WeatherModel> m, Services services = {});
+
+    // The whole panel.
+    [[nodiscard]] Node body() const;
+
+    // Sections, each for the selected station where it takes one.
+    [[nodiscard]] Node settings() const;
+    [[nodiscard]] Node hero(const WeatherStation& station) const;
+    [[nodiscard]] Node observation(const WeatherStation& station) const;
+    [[nodiscard]] Node events(const WeatherStation& station) const;
+    [[nodiscard]] Node diagnostics(const WeatherStation& station) const;
+
+    // Building blocks. Their texts are shown exactly as given.
+    static Node card(std::string title, std::string icon, std::vector<Node> content);
+    static Node row(std::string label, std::string value);
+    static Node notice(std::string title, std::string explanation);
+
+    // Whether "All received data" is expanded; starts false, lives as long as the panel.
+    [[nodiscard]] bool raw() const { return local_->_raw; }
+    void setRaw(bool expanded);
+
+    // Called after any change that needs a rebuild: of the model or of the panel's own state.
+    [[nodiscard]] Subscription observe(std::function<void()> observer);
+
+    // A JSON value as one line of a key listing: texts as they are, integral numbers
+    // without a point, other values in compact JSON.
+    static std::string valueText(const Json& value);
+
+private:
+    [[nodiscard]] std::string tr(const std::string& text) const;
+    [[nodiscard]] Node header() const;
+    [[nodiscard]] Node content() const;
+    [[nodiscard]] Node footer() const;
+    [[nodiscard]] Node stationPicker() const;
+    [[nodiscard]] std::vector<Node> stationContent(const WeatherStation& station) const;
+    [[nodiscard]] std::vector<Node> listening() const;
+    [[nodiscard]] std::optional<Node> rapidWind(const WeatherStation& station) const;
+    [[nodiscard]] std::vector<Node> keyListing(const Json& record,
+                                               std::initializer_list<std::string_view> excluded) const;
+
+    // The panel's own state, shared with the callbacks of the trees it builds, which a
+    // renderer may keep a little longer than the panel.
+    struct LocalState {
+        bool _raw = false;
+        ObserverList observers;
+    };
+
+    std::shared_ptr<WeatherModel> m;
+    Services services_;
+    std::shared_ptr<LocalState> local_ = std::make_shared<LocalState>();
+};
+
+}  // namespace skerrow::panel
