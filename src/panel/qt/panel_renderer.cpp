@@ -1,0 +1,38 @@
+#include "panel/qt/panel_renderer.hpp"
+
+#include <QVBoxLayout>
+
+#include "panel/qt/views.hpp"
+
+namespace skerrow::panel {
+
+PanelRenderer::PanelRenderer(QWidget* host) : host_(host), style_(host->palette()) {
+    auto* layout = new QVBoxLayout(host_);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+}
+
+PanelRenderer::~PanelRenderer() = default;  // the widgets belong to the host
+
+void PanelRenderer::render(const Node& tree) {
+    const RenderContext context{style_};
+    if (root_ != nullptr && root_->matches(tree)) {
+        root_->apply(tree, context);
+        return;
+    }
+    if (root_ != nullptr) {
+        delete root_->widget();
+    }
+    root_ = makeView(tree, context, host_);
+    host_->layout()->addWidget(root_->widget());
+}
+
+void PanelRenderer::updateStyle() {
+    style_ = RenderStyle(host_->palette());
+}
+
+QWidget* PanelRenderer::root() const {
+    return root_ != nullptr ? root_->widget() : nullptr;
+}
+
+}  // namespace skerrow::panel

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QPalette>
+
+#include "panel/view.hpp"
+
+namespace skerrow::panel {
+
+// The fixed mapping from the panel's style names to Qt fonts and colours. Colours follow
+// the palette: named colours take their light or dark variant, and the primary, secondary
+// and tertiary foregrounds are the palette's text colour at decreasing strength.
+class RenderStyle {
+public:
+    explicit RenderStyle(const QPalette& palette);
+
+    [[nodiscard]] QFont font(const Font& font) const;
+    [[nodiscard]] QFont defaultFont() const { return base_; }
+    [[nodiscard]] QColor color(const Color& color) const;
+    [[nodiscard]] QColor window() const { return palette_.color(QPalette::Window); }
+    [[nodiscard]] bool dark() const { return dark_; }
+    [[nodiscard]] const QPalette& palette() const { return palette_; }
+
+    // Pixel size of a text style.
+    static int pixelSize(TextStyle style);
+
+private:
+    QPalette palette_;
+    bool dark_;
+    QFont base_;
+    QString rounded_;
+    QString monospaced_;
+};
+
+}  // namespace skerrow::panel

@@ -1,0 +1,831 @@
+#include "panel/qt/views.hpp"
+
+#include <QBoxLayout>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QToolButton>
+#include <algorithm>
+#include <cmath>
+
+#include "panel/qt/symbol_images.hpp"
+
+namespace skerrow::panel {
+
+namespace {
+
+constexpr int kDefaultSpacing = 8;
+constexpr double kSymbolScale = 1.2;  // symbols are a little larger than their font
+
+QString qt(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+// Button and check box texts treat "&" as a shortcut marker; these texts are literal.
+QString literal(const std::string& text) {
+    return qt(text).replace(QLatin1Char('&'), QLatin1String("&&"));
+}
+
+QMargins margins(const Insets& insets) {
+    return {static_cast<int>(std::lround(insets.leading)), static_cast<int>(std::lround(insets.top)),
+            static_cast<int>(std::lround(insets.trailing)), static_cast<int>(std::lround(insets.bottom))};
+}
+
+Qt::Alignment horizontal(Alignment alignment) {
+    switch (alignment) {
+        case Alignment::Leading: return Qt::AlignLeft;
+        case Alignment::Trailing: return Qt::AlignRight;
+        default: return Qt::AlignHCenter;
+    }
+}
+
+QFont resolveFont(const Node& node, const RenderContext& context) {
+    QFont font = node.font ? context.style.font(*node.font)
+                           : context.defaultFont ? context.style.font(*context.defaultFont)
+                                                 : context.style.defaultFont();
+    if (node.tracking != 0) {
+        font.setLetterSpacing(QFont::AbsoluteSpacing, node.tracking);
+    }
+    return font;
+}
+
+QColor resolveColor(const Node& node, const RenderContext& context) {
+    return context.style.color(node.foreground.value_or(Color{}));
+}
+
+void setFontIfChanged(QWidget* widget, const QFont& font) {
+    if (widget->font() != font || !widget->testAttribute(Qt::WA_SetFont)) {
+        widget->setFont(font);
+    }
+}
+
+void setTextColor(QWidget* widget, const QColor& color, QPalette::ColorRole role = QPalette::WindowText) {
+    if (widget->palette().color(role) != color) {
+        QPalette palette = widget->palette();
+        palette.setColor(role, color);
+        if (role == QPalette::WindowText) {
+            palette.setColor(QPalette::Text, color);
+            palette.setColor(QPalette::ButtonText, color);
+        }
+        widget->setPalette(palette);
+    }
+}
+
+// Fixed sizes and the full-width rule, common to every kind.
+void applyFrame(QWidget* widget, const Frame& frame) {
+    if (frame.width) {
+        widget->setFixedWidth(static_cast<int>(std::lround(*frame.width)));
+    }
+    if (frame.height) {
+        widget->setFixedHeight(static_cast<int>(std::lround(*frame.height)));
+    }
+    if (frame.fullWidth) {
+        QSizePolicy policy = widget->sizePolicy();
+        if (policy.horizontalPolicy() != QSizePolicy::Expanding) {
+            policy.setHorizontalPolicy(QSizePolicy::Expanding);
+            widget->setSizePolicy(policy);
+        }
+    }
+}
+
+void applyToolTip(QWidget* widget, const Node& node) {
+    const QString tip = node.control && !node.control->tooltip.empty() ? plainToolTip(node.control->tooltip)
+                                                                        : QString();
+    if (widget->toolTip() != tip) {
+        widget->setToolTip(tip);
+    }
+}
+
+// ---- leaves -----------------------------------------------------------------------------
+
+// A text. Its ideal width is the unwrapped text, but it may be made narrower and then wraps
+// (when wrapping is allowed), so long values never force the panel wider.
+class TextView : public QLabel, public View {
+public:
+    TextView(const Node& node, QWidget* parent) : QLabel(parent), View(node.kind, node.id) {
+        setTextFormat(Qt::PlainText);  // never rich text: much of it comes from the network
+    }
+    QWidget* widget() override { return this; }
+
+    void apply(const Node& node, const RenderContext& context) override {
+        const QString content = qt(node.text);
+        if (text() != content) {
+            setText(content);
+        }
+        setFontIfChanged(this, resolveFont(node, context));
+        setTextColor(this, resolveColor(node, context));
+        const bool wrap = context.parent == Kind::VStack || node.multilineAlignment != Alignment::Leading ||
+                          node.frame.fullWidth;
+        if (wordWrap() != wrap) {
+            setWordWrap(wrap);
+        }
+        const Qt::Alignment align = horizontal(node.multilineAlignment) | Qt::AlignTop;
+        if (alignment() != align) {
+            setAlignment(align);
+        }
+        const Qt::TextInteractionFlags flags =
+            node.selectable ? Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard : Qt::NoTextInteraction;
+        if (textInteractionFlags() != flags) {
+            setTextInteractionFlags(flags);
+            setCursor(node.selectable ? Qt::IBeamCursor : Qt::ArrowCursor);
+        }
+        if (contentsMargins() != margins(node.padding)) {
+            setContentsMargins(margins(node.padding));
+        }
+        applyFrame(this, node.frame);
+    }
+
+    [[nodiscard]] QSize sizeHint() const override {
+        if (!wordWrap()) {
+            return QLabel::sizeHint();
+        }
+        const QMargins m = contentsMargins();
+        const QSize single = fontMetrics().size(0, text());
+        const int width = single.width() + m.left() + m.right() + 1;
+        return {width, heightForWidth(width)};
+    }
+
+    // Narrow enough to wrap anywhere; the height the layout asks heightForWidth() for.
+    [[nodiscard]] QSize minimumSizeHint() const override {
+        if (!wordWrap()) {
+            return QLabel::minimumSizeHint();
+        }
+        const QMargins m = contentsMargins();
+        return {fontMetrics().averageCharWidth() * 4, fontMetrics().height() + m.top() + m.bottom()};
+    }
+};
+
+class SymbolView : public QLabel, public View {
+public:
+    SymbolView(const Node& node, QWidget* parent) : QLabel(parent), View(node.kind, node.id) {
+        setTextFormat(Qt::PlainText);
+        setAlignment(Qt::AlignCenter);
+    }
+    QWidget* widget() override { return this; }
+
+    void apply(const Node& node, const RenderContext& context) override {
+        const QFont font = resolveFont(node, context);
+        const int size = static_cast<int>(std::lround(QFontInfo(font).pixelSize() * kSymbolScale));
+        const QPixmap image = SymbolImages::pixmap(node.symbol, size, resolveColor(node, context),
+                                                   devicePixelRatioF(),
+                                                   node.symbolRendering == SymbolRendering::Hierarchical);
+        if (pixmap().cacheKey() != image.cacheKey()) {
+            setPixmap(image);
+        }
+        if (contentsMargins() != margins(node.padding)) {
+            setContentsMargins(margins(node.padding));
+        }
+        applyFrame(this, node.frame);
+    }
+};
+
+// A symbol followed by a text, both in the node's colour.
+class LabelView : public QWidget, public View {
+public:
+    LabelView(const Node& node, QWidget* parent)
+        : QWidget(parent), View(node.kind, node.id), icon_(new QLabel(this)), text_(new QLabel(this)) {
+        auto* layout = new QHBoxLayout(this);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(4);
+        layout->addWidget(icon_, 0, Qt::AlignVCenter);
+        layout->addWidget(text_, 1, Qt::AlignVCenter);
+        icon_->setTextFormat(Qt::PlainText);
+        text_->setTextFormat(Qt::PlainText);
+    }
+    QWidget* widget() override { return this; }
+
+    void apply(const Node& node, const RenderContext& context) override {
+        const QFont font = resolveFont(node, context);
+        const QColor color = resolveColor(node, context);
+        if (text_->text() != qt(node.text)) {
+            text_->setText(qt(node.text));
+        }
+        setFontIfChanged(text_, font);
+        setTextColor(text_, color);
+        const int size = static_cast<int>(std::lround(QFontInfo(font).pixelSize() * kSymbolScale));
+        const QPixmap image = SymbolImages::pixmap(node.symbol, size, color, devicePixelRatioF());
+        if (icon_->pixmap().cacheKey() != image.cacheKey()) {
+            icon_->setPixmap(image);
+        }
+        if (contentsMargins() != margins(node.padding)) {
+            setContentsMargins(margins(node.padding));
+        }
+        applyFrame(this, node.frame);
+    }
+
+private:
+    QLabel* icon_;
+    QLabel* text_;
+};
+
+class SpacerView : public QWidget, public View {
+public:
+    SpacerView(const Node& node, QWidget* parent) : QWidget(parent), View(node.kind, node.id) {}
+    QWidget* widget() override { return this; }
+    void apply(const Node& node, const RenderContext& context) override {
+        const int minimum = node.minLength ? static_cast<int>(std::lround(*node.minLength)) : 0;
+        const bool across = context.parent == Kind::HStack;
+        setSizePolicy(across ? QSizePolicy::Expanding : QSizePolicy::Minimum,
+                      across ? QSizePolicy::Minimum : QSizePolicy::Expanding);
+        setMinimumSize(across ? minimum : 0, across ? 0 : minimum);
+    }
+    [[nodiscard]] QSize sizeHint() const override { return minimumSize(); }
+};
+
+class DividerView : public QWidget, public View {
+public:
+    DividerView(const Node& node, QWidget* parent) : QWidget(parent), View(node.kind, node.id) {
+        setFixedHeight(1);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    }
+    QWidget* widget() override { return this; }
+    void apply(const Node& /*node*/, const RenderContext& context) override {
+        color_ = context.style.color({ColorName::Primary, 0.12});
+    }
+
+protected:
+    void paintEvent(QPaintEvent* /*event*/) override {
+        QPainter(this).fillRect(rect(), color_);
+    }
+
+private:
+    QColor color_;
+};
+
+class CircleView : public QWidget, public View {
+public:
+    CircleView(const Node& node, QWidget* parent) : QWidget(parent), View(node.kind, node.id) {}
+    QWidget* widget() override { return this; }
+    void apply(const Node& node, const RenderContext& context) override {
+        const QColor color = resolveColor(node, context);
+        if (color != color_) {
+            color_ = color;
+            update();
+        }
+        applyFrame(this, node.frame);
+    }
+    [[nodiscard]] QColor color() const { return color_; }
+
+protected:
+    void paintEvent(QPaintEvent* /*event*/) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(color_);
+        const double side = std::min(width(), height());
+        painter.drawEllipse(QRectF((width() - side) / 2, (height() - side) / 2, side, side));
+    }
+
+private:
+    QColor color_;
+};
+
+// ---- controls ---------------------------------------------------------------------------
+
+class ButtonView : public QWidget, public View {
+public:
+    ButtonView(const Node& node, QWidget* parent) : QWidget(parent), View(node.kind, node.id) {
+        auto* layout = new QHBoxLayout(this);
+        layout->setContentsMargins(0, 0, 0, 0);
+        const bool borderless = node.control && node.control->buttonStyle == ButtonStyle::Borderless;
+        if (borderless) {
+            auto* tool = new QToolButton(this);
+            tool->setAutoRaise(true);
+            tool->setToolButtonStyle(node.text.empty() ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextOnly);
+            button_ = tool;
+        } else {
+            button_ = new QPushButton(this);
+        }
+        button_->setCursor(Qt::PointingHandCursor);
+        layout->addWidget(button_);
+        QObject::connect(button_, &QAbstractButton::clicked, this, [this] {
+            if (control_ && control_->action) {
+                // A copy: the action may lead to this very view being updated.
+                const auto action = control_->action;
+                action();
+            }
+        });
+    }
+    QWidget* widget() override { return this; }
+    [[nodiscard]] QAbstractButton* button() const { return button_; }
+
+    void apply(const Node& node, const RenderContext& context) override {
+        control_ = node.control;
+        if (button_->text() != literal(node.text)) {
+            button_->setText(literal(node.text));
+        }
+        setFontIfChanged(button_, resolveFont(node, context));
+        if (!node.symbol.empty()) {
+            const int size = static_cast<int>(std::lround(QFontInfo(button_->font()).pixelSize() * kSymbolScale));
+            const QColor color = context.style.color(node.foreground.value_or(Color{ColorName::Secondary}));
+            const QPixmap image = SymbolImages::pixmap(node.symbol, size, color, devicePixelRatioF());
+            button_->setIcon(QIcon(image));
+            button_->setIconSize(QSize(size, size));
+        }
+        if (node.foreground) {
+            setTextColor(button_, resolveColor(node, context), QPalette::ButtonText);
+        }
+        applyToolTip(button_, node);
+        setContentsMargins(margins(node.padding));
+        applyFrame(this, node.frame);
+    }
+
+private:
+    QAbstractButton* button_;
+    std::shared_ptr<Control> control_;
+};
+
+// One segment of a segmented control: joined to its neighbours, rounded at the ends, the
+// chosen one in the highlight colour.
+QString segmentStyle(bool first, bool last) {
+    const QString left = first ? QStringLiteral("6px") : QStringLiteral("0");
+    const QString right = last ? QStringLiteral("6px") : QStringLiteral("0");
+    return QStringLiteral(
+               "QToolButton { border: 1px solid palette(mid); padding: 3px 10px;"
+               " background: palette(button); border-top-left-radius: %1; border-bottom-left-radius: %1;"
+               " border-top-right-radius: %2; border-bottom-right-radius: %2; %3 }"
+               "QToolButton:checked { background: palette(highlight); color: palette(highlighted-text); }")
+        .arg(left, right, first ? QString() : QStringLiteral("border-left: none;"));
+}
+
+// A labelled choice: a pop-up menu, or a row of segments.
+class PickerView : public QWidget, public View {
+public:
+    PickerView(const Node& node, QWidget* parent)
+        : QWidget(parent), View(node.kind, node.id), label_(new QLabel(this)) {
+        auto* layout = new QHBoxLayout(this);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(8);
+        label_->setTextFormat(Qt::PlainText);
+        layout->addWidget(label_, 0, Qt::AlignVCenter);
+        segmented_ = node.control && node.control->pickerStyle == PickerStyle::Segmented;
+        if (segmented_) {
+            segments_ = new QWidget(this);
+            auto* row = new QHBoxLayout(segments_);
+            row->setContentsMargins(0, 0, 0, 0);
+            row->setSpacing(0);
+            group_ = new QButtonGroup(this);
+            group_->setExclusive(true);
+            QObject::connect(group_, &QButtonGroup::idClicked, this, [this](int index) { choose(index); });
+            layout->addWidget(segments_, 0, Qt::AlignVCenter);
+        } else {
+            combo_ = new QComboBox(this);
+            combo_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+            QObject::connect(combo_, &QComboBox::activated, this, [this](int index) { choose(index); });
+            layout->addWidget(combo_, 0, Qt::AlignVCenter);
+        }
+        layout->addStretch();
+    }
+    QWidget* widget() override { return this; }
+    [[nodiscard]] QComboBox* combo() const { return combo_; }
+    [[nodiscard]] QButtonGroup* segments() const { return group_; }
+
+    void apply(const Node& node, const RenderContext& context) override {
+        control_ = node.control;
+        const QFont font = resolveFont(node, context);
+        setFontIfChanged(label_, font);
+        if (label_->text() != qt(node.text)) {
+            label_->setText(qt(node.text));
+        }
+        label_->setVisible(!node.text.empty());
+        std::vector<PickerEntry> entries = control_->entries;
+        int selected = -1;
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            if (entries[i].tag == control_->selection) {
+                selected = static_cast<int>(i);
+            }
+        }
+        if (selected < 0 && !control_->selection.empty()) {
+            // A choice with no entry (a station not heard yet) is still shown as chosen.
+            entries.push_back({control_->selection, control_->selection});
+            selected = static_cast<int>(entries.size() - 1);
+        }
+        if (entries != shown_) {
+            shown_ = entries;
+            rebuild(font);
+        }
+        if (segmented_) {
+            for (QAbstractButton* button : group_->buttons()) {
+                setFontIfChanged(button, font);
+                const bool checked = group_->id(button) == selected;
+                if (button->isChecked() != checked) {
+                    button->setChecked(checked);
+                }
+            }
+        } else {
+            setFontIfChanged(combo_, font);
+            if (combo_->currentIndex() != selected) {
+                const QSignalBlocker blocker(combo_);
+                combo_->setCurrentIndex(selected);
+            }
+        }
+        applyFrame(this, node.frame);
+    }
+
+private:
+    void rebuild(const QFont& font) {
+        if (segmented_) {
+            for (QAbstractButton* button : group_->buttons()) {
+                group_->removeButton(button);
+                delete button;
+            }
+            for (std::size_t i = 0; i < shown_.size(); ++i) {
+                auto* button = new QToolButton(segments_);
+                button->setText(literal(shown_[i].label));
+                button->setCheckable(true);
+                button->setFont(font);
+                button->setAutoRaise(false);
+                button->setCursor(Qt::PointingHandCursor);
+                button->setStyleSheet(segmentStyle(i == 0, i + 1 == shown_.size()));
+                group_->addButton(button, static_cast<int>(i));
+                segments_->layout()->addWidget(button);
+            }
+        } else {
+            const QSignalBlocker blocker(combo_);
+            combo_->clear();
+            for (const PickerEntry& entry : shown_) {
+                combo_->addItem(qt(entry.label));
+            }
+        }
+    }
+
+    void choose(int index) {
+        if (control_ && control_->select && index >= 0 && index < static_cast<int>(shown_.size())) {
+            const auto select = control_->select;
+            select(shown_[static_cast<std::size_t>(index)].tag);
+        }
+    }
+
+    QLabel* label_;
+    bool segmented_ = false;
+    QComboBox* combo_ = nullptr;
+    QWidget* segments_ = nullptr;
+    QButtonGroup* group_ = nullptr;
+    std::vector<PickerEntry> shown_;
+    std::shared_ptr<Control> control_;
+};
+
+class ToggleView : public QCheckBox, public View {
+public:
+    ToggleView(const Node& node, QWidget* parent) : QCheckBox(parent), View(node.kind, node.id) {
+        QObject::connect(this, &QCheckBox::clicked, this, [this](bool on) {
+            if (control_ && control_->toggle) {
+                const auto toggle = control_->toggle;
+                toggle(on);
+            }
+        });
+    }
+    QWidget* widget() override { return this; }
+
+    void apply(const Node& node, const RenderContext& context) override {
+        control_ = node.control;
+        if (text() != literal(node.text)) {
+            setText(literal(node.text));
+        }
+        setFontIfChanged(this, resolveFont(node, context));
+        // Compare with what the box shows: a refused change must snap back.
+        if (isChecked() != control_->isOn) {
+            const QSignalBlocker blocker(this);
+            setChecked(control_->isOn);
+        }
+        applyFrame(this, node.frame);
+    }
+
+private:
+    std::shared_ptr<Control> control_;
+};
+
+}  // namespace
+
+QString plainToolTip(const std::string& text) {
+    if (text.empty()) {
+        return {};
+    }
+    // Rich text with the content escaped: shown literally whatever it contains.
+    return QLatin1String("<qt>") + qt(text).toHtmlEscaped() + QLatin1String("</qt>");
+}
+
+// ---- containers ---------------------------------------------------------------------------
+
+namespace {
+
+// Whether a child fills the width of a vertical stack rather than taking its own.
+bool fillsWidth(const Node& child) {
+    switch (child.kind) {
+        case Kind::VStack:
+        case Kind::HStack:
+        case Kind::ScrollView:
+        case Kind::Disclosure:
+        case Kind::Divider:
+        case Kind::Spacer:
+            return true;
+        default:
+            return child.frame.fullWidth;
+    }
+}
+
+Qt::Alignment placement(const Node& stack, const Node& child) {
+    if (stack.kind == Kind::VStack) {
+        return fillsWidth(child) ? Qt::Alignment() : horizontal(stack.alignment);
+    }
+    if (child.kind == Kind::Spacer) {
+        return {};
+    }
+    switch (stack.alignment) {
+        case Alignment::Center: return Qt::AlignVCenter;
+        case Alignment::Trailing: return Qt::AlignBottom;
+        default: return Qt::AlignTop;  // leading, and the first baseline of same-sized texts
+    }
+}
+
+// Reconciles the children views of a container with the children of a node: views are
+// reused by identity (kind and id) at the same place or, failing that, by id anywhere;
+// the rest are created. Returns the new list; views left over are deleted.
+std::vector<View*> reconcile(const std::vector<View*>& old, const std::vector<Node>& nodes,
+                             const RenderContext& context, QWidget* parent) {
+    std::vector<View*> next;
+    next.reserve(nodes.size());
+    std::vector<bool> used(old.size(), false);
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        const Node& node = nodes[i];
+        View* view = nullptr;
+        if (i < old.size() && !used[i] && old[i]->matches(node)) {
+            view = old[i];
+            used[i] = true;
+        } else if (!node.id.empty()) {
+            for (std::size_t j = 0; j < old.size(); ++j) {
+                if (!used[j] && old[j]->matches(node)) {
+                    view = old[j];
+                    used[j] = true;
+                    break;
+                }
+            }
+        }
+        if (view != nullptr) {
+            view->apply(node, context);
+        } else {
+            view = makeView(node, context, parent);
+        }
+        next.push_back(view);
+    }
+    for (std::size_t j = 0; j < old.size(); ++j) {
+        if (!used[j]) {
+            delete old[j]->widget();
+        }
+    }
+    return next;
+}
+
+// Puts the views into `layout` in order, with the stretch and alignment each needs. The
+// layout is refilled only when the list of views changed.
+void arrange(QBoxLayout* layout, const std::vector<View*>& before, std::vector<View*>& views,
+             const Node& stack) {
+    const bool same = before == views;
+    if (!same) {
+        while (QLayoutItem* item = layout->takeAt(0)) {
+            delete item;
+        }
+    }
+    // Children keep their natural size along the stack; room to spare stays after them,
+    // unless a spacer or a scroll view is there to take it.
+    const bool flexible = std::any_of(stack.children.begin(), stack.children.end(), [](const Node& child) {
+        return child.kind == Kind::Spacer || child.kind == Kind::ScrollView;
+    });
+    for (std::size_t i = 0; i < views.size(); ++i) {
+        View* view = views[i];
+        const Node& child = stack.children[i];
+        const Qt::Alignment flags = placement(stack, child);
+        const int stretch = child.kind == Kind::Spacer ? 1 : 0;
+        if (!same) {
+            layout->addWidget(view->widget(), stretch, flags);
+            view->placedAlignment = flags;
+        } else if (view->placedAlignment != flags) {
+            layout->setAlignment(view->widget(), flags);
+            view->placedAlignment = flags;
+        }
+    }
+    if (!same && !flexible) {
+        layout->addStretch(1);
+    }
+}
+
+void paintBackground(QWidget* widget, const std::optional<Background>& background, const RenderStyle& style) {
+    if (!background) {
+        return;
+    }
+    QPainter painter(widget);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF area = QRectF(widget->rect());
+    if (background->kind == Background::Kind::Material) {
+        painter.fillRect(area, style.window());
+        return;
+    }
+    QBrush brush(style.color(background->fill));
+    if (background->gradientEnd) {
+        QLinearGradient gradient(area.topLeft(), area.bottomRight());
+        gradient.setColorAt(0, style.color(background->fill));
+        gradient.setColorAt(1, style.color(*background->gradientEnd));
+        brush = QBrush(gradient);
+    }
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(brush);
+    painter.drawRoundedRect(area, background->radius, background->radius);
+}
+
+class StackView : public QWidget, public View {
+public:
+    StackView(const Node& node, QWidget* parent) : QWidget(parent), View(node.kind, node.id) {
+        layout_ = node.kind == Kind::HStack ? static_cast<QBoxLayout*>(new QHBoxLayout(this))
+                                            : static_cast<QBoxLayout*>(new QVBoxLayout(this));
+    }
+    QWidget* widget() override { return this; }
+
+    void apply(const Node& node, const RenderContext& context) override {
+        style_ = &context.style;
+        const int spacing = node.spacing ? static_cast<int>(std::lround(*node.spacing)) : kDefaultSpacing;
+        if (layout_->spacing() != spacing) {
+            layout_->setSpacing(spacing);
+        }
+        if (layout_->contentsMargins() != margins(node.padding)) {
+            layout_->setContentsMargins(margins(node.padding));
+        }
+        if (background_ != node.background) {
+            background_ = node.background;
+            update();
+        }
+        const RenderContext inner{context.style, node.defaultFont ? node.defaultFont : context.defaultFont,
+                                  node.kind, node.alignment};
+        const std::vector<View*> before = children_;
+        children_ = reconcile(children_, node.children, inner, this);
+        arrange(layout_, before, children_, node);
+        setVisible(!node.children.empty());  // an empty stack takes neither space nor spacing
+        applyFrame(this, node.frame);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* /*event*/) override {
+        if (style_ != nullptr) {
+            paintBackground(this, background_, *style_);
+        }
+    }
+
+private:
+    QBoxLayout* layout_;
+    std::vector<View*> children_;
+    std::optional<Background> background_;
+    const RenderStyle* style_ = nullptr;
+};
+
+class ScrollView : public QScrollArea, public View {
+public:
+    ScrollView(const Node& node, QWidget* parent) : QScrollArea(parent), View(node.kind, node.id) {
+        setWidgetResizable(true);
+        setFrameShape(QFrame::NoFrame);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        viewport()->setAutoFillBackground(false);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        // A slim indicator instead of the widget style's full scroll bar.
+        verticalScrollBar()->setStyleSheet(QStringLiteral(
+            "QScrollBar:vertical { background: transparent; width: 9px; margin: 2px 2px 2px 0; }"
+            "QScrollBar::handle:vertical { background: rgba(128, 128, 128, 110);"
+            " border-radius: 3px; min-height: 28px; }"
+            "QScrollBar::handle:vertical:hover { background: rgba(128, 128, 128, 170); }"
+            "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
+            "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }"));
+    }
+    QWidget* widget() override { return this; }
+
+    void apply(const Node& node, const RenderContext& context) override {
+        std::vector<View*> old;
+        if (content_ != nullptr) {
+            old.push_back(content_);
+        }
+        const std::vector<View*> next = reconcile(old, node.children, context, nullptr);
+        View* content = next.empty() ? nullptr : next.front();
+        if (content != content_) {
+            content_ = content;
+            if (content_ != nullptr) {
+                content_->widget()->setAutoFillBackground(false);
+                setWidget(content_->widget());  // takes ownership
+            }
+        }
+    }
+
+private:
+    View* content_ = nullptr;
+};
+
+// A title with an expand control; its content shows only while expanded. The expansion is
+// either the node's bound value or held here, across rebuilds.
+class DisclosureView : public QWidget, public View {
+public:
+    DisclosureView(const Node& node, QWidget* parent)
+        : QWidget(parent), View(node.kind, node.id), header_(new QToolButton(this)), body_(new QWidget(this)) {
+        auto* layout = new QVBoxLayout(this);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(4);
+        header_->setAutoRaise(true);
+        header_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        header_->setCursor(Qt::PointingHandCursor);
+        layout->addWidget(header_, 0, Qt::AlignLeft);
+        bodyLayout_ = new QVBoxLayout(body_);
+        bodyLayout_->setContentsMargins(16, 0, 0, 0);
+        bodyLayout_->setSpacing(kDefaultSpacing);
+        layout->addWidget(body_);
+        QObject::connect(header_, &QToolButton::clicked, this, [this] {
+            if (control_ && control_->expanded) {
+                if (control_->expand) {
+                    const auto expand = control_->expand;
+                    expand(!*control_->expanded);
+                }
+            } else {
+                expanded_ = !expanded_;
+                showExpansion();
+            }
+        });
+    }
+    QWidget* widget() override { return this; }
+    [[nodiscard]] bool expanded() const { return expanded_; }
+    [[nodiscard]] QToolButton* header() const { return header_; }
+
+    void apply(const Node& node, const RenderContext& context) override {
+        control_ = node.control;
+        if (header_->text() != literal(node.text)) {
+            header_->setText(literal(node.text));
+        }
+        setFontIfChanged(header_, resolveFont(node, context));
+        if (control_ && control_->expanded) {
+            expanded_ = *control_->expanded;
+        }
+        const RenderContext inner{context.style, node.defaultFont ? node.defaultFont : context.defaultFont,
+                                  Kind::VStack, Alignment::Leading};
+        const std::vector<View*> before = children_;
+        children_ = reconcile(children_, node.children, inner, body_);
+        arrangeBody(before, node);
+        showExpansion();
+    }
+
+private:
+    void arrangeBody(const std::vector<View*>& before, const Node& node) {
+        const bool same = before == children_;
+        if (!same) {
+            while (QLayoutItem* item = bodyLayout_->takeAt(0)) {
+                delete item;
+            }
+        }
+        for (std::size_t i = 0; i < children_.size(); ++i) {
+            const Qt::Alignment flags = fillsWidth(node.children[i]) ? Qt::Alignment() : Qt::AlignLeft;
+            if (!same) {
+                bodyLayout_->addWidget(children_[i]->widget(), 0, flags);
+                children_[i]->placedAlignment = flags;
+            }
+        }
+    }
+
+    void showExpansion() {
+        header_->setArrowType(expanded_ ? Qt::DownArrow : Qt::RightArrow);
+        body_->setVisible(expanded_);
+    }
+
+    QToolButton* header_;
+    QWidget* body_;
+    QVBoxLayout* bodyLayout_;
+    std::vector<View*> children_;
+    std::shared_ptr<Control> control_;
+    bool expanded_ = false;
+};
+
+}  // namespace
+
+View* makeView(const Node& node, const RenderContext& context, QWidget* parent) {
+    View* view = nullptr;
+    switch (node.kind) {
+        case Kind::VStack:
+        case Kind::HStack: view = new StackView(node, parent); break;
+        case Kind::ScrollView: view = new ScrollView(node, parent); break;
+        case Kind::Disclosure: view = new DisclosureView(node, parent); break;
+        case Kind::Text: view = new TextView(node, parent); break;
+        case Kind::Symbol: view = new SymbolView(node, parent); break;
+        case Kind::Label: view = new LabelView(node, parent); break;
+        case Kind::Spacer: view = new SpacerView(node, parent); break;
+        case Kind::Divider: view = new DividerView(node, parent); break;
+        case Kind::Circle: view = new CircleView(node, parent); break;
+        case Kind::Button: view = new ButtonView(node, parent); break;
+        case Kind::Picker: view = new PickerView(node, parent); break;
+        case Kind::Toggle: view = new ToggleView(node, parent); break;
+    }
+    if (!node.id.empty()) {
+        view->widget()->setObjectName(qt(node.id));
+    }
+    view->apply(node, context);
+    return view;
+}
+
+}  // namespace skerrow::panel

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QWidget>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "panel/qt/render_style.hpp"
+#include "panel/view.hpp"
+
+namespace skerrow::panel {
+
+// What a view needs from its surroundings when it is brought up to date.
+struct RenderContext {
+    const RenderStyle& style;
+    std::optional<Font> defaultFont;  // the nearest enclosing default, if any
+    Kind parent = Kind::VStack;       // the kind of the enclosing stack
+    Alignment parentAlignment = Alignment::Center;
+};
+
+// A widget that renders one node and can be brought in line with a newer node of the same
+// kind without being recreated. Every view is a QWidget owned by its Qt parent.
+class View {
+public:
+    View(Kind kind, std::string id) : kind_(kind), id_(std::move(id)) {}
+    virtual ~View() = default;
+    View(const View&) = delete;
+    View& operator=(const View&) = delete;
+
+    virtual QWidget* widget() = 0;
+    // Updates the widget to show `node`: texts, fonts, colours, sizes, callbacks, children.
+    // Touches only what differs from what the widget shows.
+    virtual void apply(const Node& node, const RenderContext& context) = 0;
+
+    [[nodiscard]] Kind kind() const { return kind_; }
+    [[nodiscard]] const std::string& id() const { return id_; }
+    // Whether this view may render `node` after an update.
+    [[nodiscard]] bool matches(const Node& node) const { return node.kind == kind_ && node.id == id_; }
+
+    // Layout flags in the enclosing stack, remembered so they are set only on change.
+    std::optional<Qt::Alignment> placedAlignment;
+
+private:
+    Kind kind_;
+    std::string id_;
+};
+
+// A new view for `node`, already applied.
+View* makeView(const Node& node, const RenderContext& context, QWidget* parent);
+
+// Text from the network or the model as a tooltip that Qt shows literally.
+QString plainToolTip(const std::string& text);
+
+}  // namespace skerrow::panel

@@ -1,0 +1,182 @@
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include "panel/qt/panel_renderer.hpp"
+#include "panel/qt/views.hpp"
+#include "panel_fixture.hpp"
+
+namespace skerrow::panel::test {
+namespace {
+
+// The panel rendered into a real widget tree on the offscreen platform.
+class RendererTest : public PanelTest {
+protected:
+    RendererTest() {
+        host.setFixedSize(390, 650);
+        host.show();
+    }
+
+    void render() {
+        renderer.render(panel.body());
+        QApplication::processEvents();
+    }
+
+    QLabel* label(const QString& text, bool selectable = false) const {
+        for (QLabel* candidate : host.findChildren<QLabel*>()) {
+            if (candidate->text() == text &&
+                (!selectable || candidate->textInteractionFlags() & Qt::TextSelectableByMouse)) {
+                return candidate;
+            }
+        }
+        return nullptr;
+    }
+
+    QStringList labelTexts() const {
+        QStringList texts;
+        for (QLabel* candidate : host.findChildren<QLabel*>()) {
+            if (candidate->isVisibleTo(&host) && !candidate->text().isEmpty()) {
+                texts << candidate->text();
+            }
+        }
+        return texts;
+    }
+
+    template <typename T>
+    T* named(const char* id) const {
+        return host.findChild<T*>(QString::fromLatin1(id));
+    }
+
+    QWidget host;
+    PanelRenderer renderer{&host};
+};
+
+TEST_F(RendererTest, WidgetsShowTheTree) {
+    render();
+    EXPECT_NE(label(QStringLiteral("Listening for your Tempest")), nullptr);
+    EXPECT_NE(label(QStringLiteral("Discovering stations")), nullptr);
+    EXPECT_EQ(renderer.root()->size(), QSize(390, 650));
+
+    observe("ST-00000001");
+    observe("ST-00000002");
+    render();
+    EXPECT_EQ(label(QStringLiteral("Listening for your Tempest")), nullptr);
+    const QStringList texts = labelTexts();
+    for (const char* expected : {"ST-00000001", "LIVE", "68.0°F", "AIR", "Dew point (calculated)",
+                                 "48.7°F", "Local connection", "Station"}) {
+        EXPECT_TRUE(texts.contains(QString::fromUtf8(expected))) << expected;
+    }
+    auto* picker = named<QWidget>("station")->findChild<QComboBox*>();
+    ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(picker->count(), 3);
+    EXPECT_EQ(picker->itemText(1), QStringLiteral("ST-00000001"));
+}
+
+TEST_F(RendererTest, RebuildKeepsWidgetsScrollAndExpansion) {
+    observe("ST-00000001");
+    render();
+    QLabel* temperature = label(QStringLiteral("68.0°F"), true);  // the AIR row's value
+    ASSERT_NE(temperature, nullptr);
+    auto* scroll = named<QScrollArea>("content");
+    ASSERT_NE(scroll, nullptr);
+    scroll->verticalScrollBar()->setValue(120);
+    auto* diagnostics = named<QWidget>("device-diagnostics");
+    ASSERT_NE(diagnostics, nullptr);
+    diagnostics->findChild<QToolButton*>()->click();  // held by the widget, not the model
+    QApplication::processEvents();
+    EXPECT_TRUE(label(QStringLiteral("Last packet"))->isVisibleTo(&host));
+    temperature->setSelection(0, 2);
+
+    queue->advance(5);  // a tick: same data
+    render();
+    EXPECT_EQ(label(QStringLiteral("68.0°F"), true), temperature);
+    EXPECT_EQ(temperature->selectedText(), QStringLiteral("68"));
+    EXPECT_EQ(named<QScrollArea>("content"), scroll);
+    EXPECT_EQ(scroll->verticalScrollBar()->value(), 120);
+
+    observe("ST-00000001", 0, {{7, "25.0"}});  // a new observation
+    render();
+    EXPECT_NE(label(QStringLiteral("77.0°F")), nullptr);
+    EXPECT_EQ(scroll->verticalScrollBar()->value(), 120);
+    EXPECT_EQ(named<QWidget>("device-diagnostics"), diagnostics);
+    EXPECT_TRUE(label(QStringLiteral("Last packet"))->isVisibleTo(&host));
+}
+
+TEST_F(RendererTest, ControlsCallIntoTheModel) {
+    observe("ST-00000001");
+    model->setShowSettings(true);
+    render();
+    auto* units = named<QWidget>("other-units")->findChild<QComboBox*>();
+    ASSERT_NE(units, nullptr);
+    EXPECT_EQ(units->currentText(), QStringLiteral("Imperial (mph, in)"));
+    units->setCurrentIndex(1);
+    Q_EMIT units->activated(1);
+    EXPECT_FALSE(model->imperial());
+
+    const auto segments = named<QWidget>("temperature-unit")->findChildren<QToolButton*>();
+    ASSERT_EQ(segments.size(), 2);
+    EXPECT_TRUE(segments[0]->isChecked());
+    segments[1]->click();
+    EXPECT_FALSE(model->fahrenheit());
+    render();
+    EXPECT_TRUE(segments[1]->isChecked());
+    EXPECT_NE(label(QStringLiteral("20.0°C")), nullptr);
+
+    // A refused login change snaps the box back.
+    loginItem->failure = std::make_error_code(std::errc::permission_denied);
+    auto* login = named<QCheckBox>("launch-at-login");
+    ASSERT_NE(login, nullptr);
+    login->click();
+    render();
+    EXPECT_FALSE(login->isChecked());
+    EXPECT_NE(label(QStringLiteral("Login setting: Permission denied")), nullptr);
+
+    QPushButton* quit = nullptr;
+    for (QAbstractButton* button : host.findChildren<QAbstractButton*>()) {
+        if (button->text() == QStringLiteral("Quit")) {
+            button->click();
+            quit = reinterpret_cast<QPushButton*>(button);
+        }
+    }
+    EXPECT_NE(quit, nullptr);
+    EXPECT_EQ(terminated, 1);
+}
+
+TEST_F(RendererTest, NetworkTextWithMarkupShowsLiterally) {
+    const std::string hostile = "ST-<b>bold</b>&amp;<img src=x>";
+    ingest(R"({"type":"device_status","serial_number":")" + hostile +
+           R"(","hub_sn":"<i>hub</i>","note":"<a href='x'>link</a> & more"})");
+    render();
+    QLabel* serial = label(QString::fromStdString(hostile));
+    ASSERT_NE(serial, nullptr);
+    EXPECT_EQ(serial->textFormat(), Qt::PlainText);
+    for (QLabel* candidate : host.findChildren<QLabel*>()) {
+        EXPECT_EQ(candidate->textFormat(), Qt::PlainText) << candidate->text().toStdString();
+    }
+    EXPECT_NE(label(QStringLiteral("<a href='x'>link</a> & more")), nullptr);
+    EXPECT_EQ(plainToolTip("<b>x</b>"), QStringLiteral("<qt>&lt;b&gt;x&lt;/b&gt;</qt>"));
+}
+
+TEST_F(RendererTest, AmpersandsInControlTitlesAreNotShortcuts) {
+    observe("ST-00000001");
+    render();
+    auto* group = named<QWidget>("device-diagnostics")->findChild<QToolButton*>();
+    EXPECT_EQ(group->text(), QStringLiteral("Device && hub diagnostics"));  // shows one "&"
+}
+
+}  // namespace
+}  // namespace skerrow::panel::test
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
