@@ -1,17 +1,69 @@
+#include <QApplication>
 #include <QCoreApplication>
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 
+#include "app/app_delegate.hpp"
 #include "app/app_info.hpp"
+#include "app/demo_feed.hpp"
 #include "app/headless.hpp"
 #include "app/options.hpp"
+#include "app/screenshot.hpp"
 #include "app/signal_watcher.hpp"
+#include "app/single_instance.hpp"
 
 namespace skerrow {
 
+namespace {
+
+bool hasDisplay() {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+        const char* value = std::getenv(name);
+        if (value != nullptr && value[0] != '\0') {
+            return true;
+        }
+    }
+    // An explicit platform (offscreen, vnc, ...) needs no display server.
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    return platform != nullptr && platform[0] != '\0' && std::string(platform).find("xcb") == std::string::npos &&
+           std::string(platform).find("wayland") == std::string::npos;
+}
+
+void describe() {
+    QCoreApplication::setApplicationName(QStringLiteral("skerrow"));
+    QCoreApplication::setOrganizationName(QString::fromLatin1(app::kMaker));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(app::kVersion));
+}
+
+int runDesktop(const Options& options, const std::vector<std::string>& arguments, int argc, char** argv) {
+    QApplication application(argc, argv);
+    describe();
+    QGuiApplication::setApplicationDisplayName(QString::fromLatin1(app::kName));
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(app::kId));
+
+    SingleInstance instance;
+    if (instance.askRunningToReopen()) {
+        return 0;
+    }
+    AppDelegate delegate(options, arguments);
+    instance.serve([&delegate] { delegate.applicationShouldHandleReopen(); });
+    const SignalWatcher signalWatcher;
+    QObject::connect(&application, &QCoreApplication::aboutToQuit, &delegate,
+                     [&delegate] { delegate.applicationWillTerminate(); });
+    QTimer::singleShot(0, &delegate, [&delegate] { delegate.applicationDidFinishLaunching(); });
+    std::optional<DemoFeed> demo;
+    if (options.demo) {
+        demo.emplace();
+    }
+    return QApplication::exec();
+}
+
+}  // namespace
+
 struct SkerrowMain {
     static int main(int argc, char** argv) {
-        SignalWatcher::blockSignals();
+        SignalWatcher::blockSignals();  // before any thread exists
         const std::vector<std::string> arguments(argv, argv + argc);
         std::string error;
         const auto options = Options::parse(arguments, error);
@@ -27,10 +79,24 @@ struct SkerrowMain {
             std::cout << app::kName << " " << app::kVersion << "\n";
             return 0;
         }
-        QCoreApplication application(argc, argv);
-        QCoreApplication::setApplicationName("skerrow");
-        QCoreApplication::setApplicationVersion(app::kVersion);
-        return runHeadless(*options, arguments);
+        if (options->screenshot) {
+            if (!hasDisplay()) {
+                setenv("QT_QPA_PLATFORM", "offscreen", 1);
+            }
+            QApplication application(argc, argv);
+            describe();
+            return renderScreenshot(*options);
+        }
+        if (!options->headless && !hasDisplay()) {
+            std::cerr << "skerrow: no display (neither DISPLAY nor WAYLAND_DISPLAY is set); "
+                         "running headless\n";
+        }
+        if (options->headless || !hasDisplay()) {
+            QCoreApplication application(argc, argv);
+            describe();
+            return runHeadless(*options, arguments);
+        }
+        return runDesktop(*options, arguments, argc, argv);
     }
 };
 

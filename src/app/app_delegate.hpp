@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/options.hpp"
+#include "app/popover.hpp"
+#include "app/tray_item.hpp"
+#include "model/weather_model.hpp"
+#include "platform/qt/qt_main_queue.hpp"
+
+namespace skerrow {
+
+// The desktop application: owns the model, the tray item and the popup with the panel.
+// Constructing it constructs the model, which starts listening. Main thread only.
+class AppDelegate : public QObject {
+public:
+    AppDelegate(Options options, std::vector<std::string> arguments);
+    ~AppDelegate() override;
+    AppDelegate(const AppDelegate&) = delete;
+    AppDelegate& operator=(const AppDelegate&) = delete;
+
+    // Once the event loop runs: tray item, popup, title wiring, the first refresh, and with
+    // "--show-popover" the popup one second later. Waits for a tray to appear when there
+    // is none yet, and gives up with a message after a while.
+    void applicationDidFinishLaunching();
+    // Recomputes the tray item's title, dimming and tooltip from the model.
+    void refresh();
+    // Opens the popup, or closes it when it is open.
+    void toggle();
+    // Another launch of the application: opens the popup unless it is open.
+    void applicationShouldHandleReopen();
+    // The one termination path (Quit, signals, the session ending): stops the listener.
+    void applicationWillTerminate();
+
+    [[nodiscard]] WeatherModel& model() const { return *model_; }
+    [[nodiscard]] Popover* popover() const { return popover_.get(); }
+    [[nodiscard]] TrayItem* status() const { return status_.get(); }
+
+    // How long a tray may take to appear before the application gives up.
+    static constexpr int kTrayWaitSeconds = 60;
+
+private:
+    void showStatusItem();
+    void openAt(const QPoint& point);
+
+    Options options_;
+    std::shared_ptr<QtMainQueue> queue_;
+    std::shared_ptr<WeatherModel> model_;
+    std::unique_ptr<Popover> popover_;
+    std::unique_ptr<TrayItem> status_;
+    QTimer trayRetry_;
+    int trayWaited_ = 0;
+};
+
+}  // namespace skerrow

@@ -1,0 +1,121 @@
+#include "app/popover.hpp"
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <QLayout>
+#include <QPainter>
+#include <QScreen>
+#include <QTimer>
+#include <algorithm>
+
+namespace skerrow {
+
+namespace {
+constexpr int kGap = 4;  // between the tray icon and the popup
+constexpr int kHairline = 1;
+}
+
+Popover::Popover(std::shared_ptr<WeatherModel> model, panel::WeatherPanel::Services services)
+    : QWidget(nullptr),
+      panel_(std::move(model), std::move(services)),
+      renderer_(this),
+      wayland_(QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+    // A popup closes by itself on a click elsewhere, and has no taskbar entry. Wayland lets
+    // no client place a window, and its popups need a parent window we do not have: there
+    // the panel is a frameless tool window that closes when it loses focus.
+    setWindowFlags(wayland_ ? Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint
+                            : Qt::Popup | Qt::FramelessWindowHint);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    setFixedSize(static_cast<int>(panel::WeatherPanel::kWidth) + 2 * kHairline,
+                 static_cast<int>(panel::WeatherPanel::kHeight) + 2 * kHairline);
+    setWindowTitle(QStringLiteral("Skerrow"));
+    // A hairline around the panel sets it off from whatever lies behind.
+    layout()->setContentsMargins(kHairline, kHairline, kHairline, kHairline);
+    subscription_ = panel_.observe([this] { scheduleRebuild(); });
+    rebuild();
+}
+
+Popover::~Popover() = default;
+
+qint64 Popover::rebuild() {
+    QElapsedTimer timer;
+    timer.start();
+    renderer_.render(panel_.body());
+    dirty_ = false;
+    return timer.nsecsElapsed() / 1000;
+}
+
+void Popover::scheduleRebuild() {
+    dirty_ = true;
+    if (scheduled_ || !isVisible()) {
+        return;
+    }
+    scheduled_ = true;
+    QTimer::singleShot(0, this, [this] {
+        scheduled_ = false;
+        if (isVisible() && dirty_) {
+            rebuild();
+        }
+    });
+}
+
+QPoint Popover::placement(const QRect& anchor, const QSize& size, const QRect& available) {
+    const QPoint centre = anchor.center();
+    int x = centre.x() - size.width() / 2;
+    // A tray in the lower half of the screen is a bottom panel: open upwards.
+    int y = centre.y() > available.center().y() ? anchor.top() - kGap - size.height()
+                                                 : anchor.bottom() + 1 + kGap;
+    x = std::clamp(x, available.left(), std::max(available.left(), available.right() + 1 - size.width()));
+    y = std::clamp(y, available.top(), std::max(available.top(), available.bottom() + 1 - size.height()));
+    return {x, y};
+}
+
+void Popover::open(const QRect& anchor) {
+    if (dirty_) {
+        rebuild();
+    }
+    if (!wayland_) {
+        QScreen* screen = QGuiApplication::screenAt(anchor.center());
+        if (screen == nullptr) {
+            screen = QGuiApplication::primaryScreen();
+        }
+        if (screen != nullptr) {
+            move(placement(anchor, size(), screen->availableGeometry()));
+        }
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+bool Popover::justClosedByClickIn(const QRect& area) const {
+    constexpr qint64 kMoment = 400;
+    return closed_.isValid() && closed_.elapsed() < kMoment && area.contains(closedAt_);
+}
+
+void Popover::hideEvent(QHideEvent* event) {
+    closed_.start();
+    closedAt_ = QCursor::pos();
+    QWidget::hideEvent(event);
+}
+
+void Popover::paintEvent(QPaintEvent* /*event*/) {
+    QPainter(this).fillRect(rect(), palette().color(QPalette::Mid));
+}
+
+void Popover::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::PaletteChange) {
+        renderer_.updateStyle();
+        scheduleRebuild();
+    }
+    QWidget::changeEvent(event);
+}
+
+bool Popover::event(QEvent* event) {
+    if (wayland_ && event->type() == QEvent::WindowDeactivate) {
+        hide();
+    }
+    return QWidget::event(event);
+}
+
+}  // namespace skerrow

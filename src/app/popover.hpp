@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QWidget>
+#include <memory>
+
+#include "model/observers.hpp"
+#include "panel/qt/panel_renderer.hpp"
+#include "panel/weather_panel.hpp"
+
+namespace skerrow {
+
+// The frameless popup window, 390 × 650, that hosts the panel. It closes when the user
+// clicks elsewhere. While shown, every model change rebuilds the panel once per turn of the
+// event loop; while hidden, the rebuild waits until it is shown again.
+class Popover : public QWidget {
+public:
+    Popover(std::shared_ptr<WeatherModel> model, panel::WeatherPanel::Services services);
+    ~Popover() override;
+    Popover(const Popover&) = delete;
+    Popover& operator=(const Popover&) = delete;
+
+    // Opens below (or, for a panel at the bottom of the screen, above) `anchor`, the tray
+    // icon's rectangle, or at the point `anchor` when its size is empty; always inside the
+    // screen's available area. Where the windowing system places windows itself
+    // (Wayland), it opens where the compositor puts it.
+    void open(const QRect& anchor);
+
+    // Whether the popup closed within the last moments because of a click inside `area`:
+    // the click that closes a popup by landing elsewhere may go on to reach what it
+    // landed on, such as the tray icon, which must then not open the popup again.
+    [[nodiscard]] bool justClosedByClickIn(const QRect& area) const;
+
+    // Rebuilds the panel now. Returns the time it took, in microseconds.
+    qint64 rebuild();
+
+    [[nodiscard]] panel::WeatherPanel& panel() { return panel_; }
+    [[nodiscard]] panel::PanelRenderer& renderer() { return renderer_; }
+
+    // Where the popup goes for an anchor on a screen with this available area.
+    static QPoint placement(const QRect& anchor, const QSize& size, const QRect& available);
+
+protected:
+    void hideEvent(QHideEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    void scheduleRebuild();
+
+    panel::WeatherPanel panel_;
+    panel::PanelRenderer renderer_;
+    Subscription subscription_;
+    bool dirty_ = true;
+    bool scheduled_ = false;
+    bool wayland_;
+    QElapsedTimer closed_;
+    QPoint closedAt_;
+};
+
+}  // namespace skerrow

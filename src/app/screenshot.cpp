@@ -1,0 +1,113 @@
+#include "app/screenshot.hpp"
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QPainter>
+#include <iostream>
+
+#include "app/tray_item.hpp"
+#include "hub_simulator.hpp"
+#include "panel/qt/panel_renderer.hpp"
+#include "panel/weather_panel.hpp"
+#include "platform/memory_preferences.hpp"
+#include "platform/qt/qt_main_queue.hpp"
+
+namespace skerrow {
+
+namespace {
+
+class NoLoginItem : public LoginItem {
+public:
+    [[nodiscard]] bool enabled() const override { return false; }
+    std::error_code enable() override { return {}; }
+    std::error_code disable() override { return {}; }
+};
+
+const char* const kStates[] = {"live",     "stale",    "waiting",     "listening",
+                               "two-stations", "settings", "diagnostics", "tray"};
+
+// Feeds the model what the state needs: a simulated hub's datagrams, aged as asked.
+void feed(WeatherModel& model, const std::string& state, double now) {
+    if (state == "listening") {
+        return;
+    }
+    sim::HubSimulator hub({.stations = state == "two-stations" ? 2 : 1, .seed = 20});
+    const double age = state == "stale" ? 900 : 0;
+    for (const std::string& datagram : hub.due(now - age)) {
+        const auto packet = PacketParser::decode(
+            {reinterpret_cast<const std::uint8_t*>(datagram.data()), datagram.size()});
+        const bool observation = packet && (*packet)["type"] == "obs_st";
+        if (packet && !(state == "waiting" && observation)) {
+            model.ingest(*packet, "192.168.1.20");
+        }
+    }
+    if (state == "diagnostics" || state == "live") {
+        const std::string serial = hub.serials().front();
+        for (const std::string& event :
+             {R"({"type":"evt_precip","serial_number":")" + serial + R"(","evt":[)" +
+                  std::to_string(static_cast<long long>(now - 1800)) + "]}",
+              R"({"type":"evt_strike","serial_number":")" + serial + R"(","evt":[)" +
+                  std::to_string(static_cast<long long>(now - 600)) + ",14,8236]}"}) {
+            model.ingest(Json::parse(event), "192.168.1.20");
+        }
+    }
+}
+
+int saveTray(const std::string& path) {
+    // Live and stale titles on a dark and a light panel.
+    constexpr int kSize = 64;
+    QImage sheet(QSize(kSize * 4, kSize * 2), QImage::Format_ARGB32_Premultiplied);
+    sheet.fill(Qt::transparent);
+    QPainter painter(&sheet);
+    const QColor panels[] = {QColor(0x2b, 0x2b, 0x2b), QColor(0xe8, 0xe8, 0xe8)};
+    for (int row = 0; row < 2; ++row) {
+        painter.fillRect(0, row * kSize, kSize * 4, kSize, panels[row]);
+        const std::pair<const char*, bool> titles[] = {{"22°C", false}, {"22°C ·", true}, {"71°F", false}, {"—°", false}};
+        for (int column = 0; column < 4; ++column) {
+            painter.drawImage(column * kSize, row * kSize,
+                              TrayItem::draw(titles[column].first, titles[column].second, kSize, 1.0));
+        }
+    }
+    painter.end();
+    return sheet.save(QString::fromStdString(path), "PNG") ? 0 : 1;
+}
+
+}  // namespace
+
+int renderScreenshot(const Options& options) {
+    const std::string& state = options.screenshotState;
+    if (std::find(std::begin(kStates), std::end(kStates), state) == std::end(kStates)) {
+        std::cerr << "skerrow: unknown state for --screenshot: " << state << "\n";
+        return 2;
+    }
+    const std::string path = options.screenshot->string();
+    int code = 0;
+    if (state == "tray") {
+        code = saveTray(path);
+    } else {
+        const double now = currentTime();
+        auto model = WeatherModel::create({.queue = std::make_shared<QtMainQueue>(),
+                                           .preferences = std::make_shared<MemoryPreferences>(),
+                                           .loginItem = std::make_shared<NoLoginItem>(),
+                                           .clock = [now] { return now; },
+                                           .port = 0});
+        feed(*model, state, now);
+        model->setShowSettings(state == "settings");
+        panel::WeatherPanel panel(model);
+        panel.setRaw(state == "diagnostics");
+        QWidget host;
+        host.setFixedSize(static_cast<int>(panel::WeatherPanel::kWidth),
+                          static_cast<int>(panel::WeatherPanel::kHeight));
+        panel::PanelRenderer renderer(&host);
+        renderer.render(panel.body());
+        host.show();
+        QCoreApplication::processEvents();  // let the layouts settle
+        code = host.grab().save(QString::fromStdString(path), "PNG") ? 0 : 1;
+    }
+    if (code != 0) {
+        std::cerr << "skerrow: cannot write " << path << "\n";
+    }
+    return code;
+}
+
+}  // namespace skerrow

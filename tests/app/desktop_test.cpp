@@ -1,0 +1,194 @@
+// The application on a real X server (run under xvfb-run) with a real system tray (trayer):
+// it docks its icon, "--show-popover" opens the panel, packets change the title, clicks
+// close the popup, a second launch reopens it, and "Quit" ends the process.
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QScreen>
+#include <cstdio>
+#include <filesystem>
+#include <regex>
+#include <sstream>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "child_process.hpp"
+#include "hub_simulator.hpp"
+
+namespace skerrow {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+struct Window {
+    unsigned long id = 0;
+    std::string name;
+    QRect geometry;  // absolute
+    int depth = 0;
+    std::string ancestor;  // name of the outermost named ancestor below the root
+};
+
+std::string run(const std::string& command) {
+    std::string out;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[4096];
+        while (const std::size_t n = fread(buffer, 1, sizeof buffer, pipe)) {
+            out.append(buffer, n);
+        }
+        pclose(pipe);
+    }
+    return out;
+}
+
+// Every window of the X server, from `xwininfo -root -tree`.
+std::vector<Window> windows() {
+    static const std::regex line(R"re(^(\s+)(0x[0-9a-f]+) (?:"([^"]*)"|\(has no name\)).*\s(\d+)x(\d+)[+-]-?\d+[+-]-?\d+\s+\+(-?\d+)\+(-?\d+)\s*$)re");
+    std::vector<Window> found;
+    std::vector<std::string> names;  // by depth
+    std::istringstream text(run("xwininfo -root -tree 2>/dev/null"));
+    for (std::string row; std::getline(text, row);) {
+        std::smatch m;
+        if (!std::regex_match(row, m, line)) {
+            continue;
+        }
+        Window w;
+        w.depth = static_cast<int>(m[1].length());
+        w.id = std::stoul(m[2], nullptr, 16);
+        w.name = m[3];
+        w.geometry = QRect(std::stoi(m[6]), std::stoi(m[7]), std::stoi(m[4]), std::stoi(m[5]));
+        while (!names.empty() && static_cast<int>(names.size()) * 5 >= w.depth) {
+            names.pop_back();
+        }
+        w.ancestor = names.empty() ? "" : names.front();
+        names.push_back(w.name);
+        found.push_back(w);
+    }
+    return found;
+}
+
+bool viewable(unsigned long id) {
+    return run("xwininfo -id " + std::to_string(id) + " 2>/dev/null").find("IsViewable") != std::string::npos;
+}
+
+std::optional<Window> dockedIcon() {
+    for (const Window& w : windows()) {
+        if (w.name == "Skerrow" && w.ancestor == "panel" && w.geometry.width() < 64) {
+            return w;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<Window> popup() {
+    for (const Window& w : windows()) {
+        if (w.name == "Skerrow" && w.geometry.size() == QSize(392, 652) && viewable(w.id)) {
+            return w;
+        }
+    }
+    return std::nullopt;
+}
+
+QImage grab(unsigned long id) {
+    return QGuiApplication::primaryScreen()->grabWindow(static_cast<WId>(id)).toImage();
+}
+
+void click(const QPoint& point) {
+    run("xdotool mousemove " + std::to_string(point.x()) + " " + std::to_string(point.y()) + " click 1");
+}
+
+class Desktop : public ::testing::Test {
+protected:
+    void SetUp() override {
+        home = fs::temp_directory_path() / ("skerrow-desktop-" + std::to_string(getpid()));
+        fs::remove_all(home);
+        fs::create_directories(home / "runtime");
+        fs::permissions(home / "runtime", fs::perms::owner_all);
+    }
+    void TearDown() override { fs::remove_all(home); }
+
+    std::map<std::string, std::string> environment() const {
+        return {{"XDG_RUNTIME_DIR", (home / "runtime").string()},
+                {"XDG_CONFIG_HOME", (home / "config").string()},
+                {"QT_QPA_PLATFORM", "xcb"}};
+    }
+
+    fs::path home;
+};
+
+TEST_F(Desktop, TrayPopupTitleReopenAndQuit) {
+    test::ChildProcess tray({TRAYER, "--edge", "top", "--align", "right", "--widthtype", "request",
+                             "--height", "28", "--transparent", "false", "--tint", "0x303030"},
+                            environment());
+    ASSERT_TRUE(test::eventually([] {
+        const auto all = windows();
+        return std::any_of(all.begin(), all.end(), [](const Window& w) { return w.name == "panel"; });
+    })) << "trayer did not start";
+
+    const auto started = std::chrono::steady_clock::now();
+    test::ChildProcess app({SKERROW_EXECUTABLE, "--show-popover"}, environment());
+    std::optional<Window> icon;
+    ASSERT_TRUE(test::eventually([&] { return (icon = dockedIcon()).has_value(); })) << app.err();
+    const auto docked = std::chrono::steady_clock::now();
+    std::printf("tray icon docked %lld ms after start\n",
+                static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(docked - started).count()));
+
+    std::optional<Window> panel;
+    ASSERT_TRUE(test::eventually([&] { return (panel = popup()).has_value(); })) << "--show-popover";
+    EXPECT_GE(std::chrono::steady_clock::now() - started, 900ms);  // about a second after launch
+    // Under the icon, inside the screen.
+    EXPECT_GE(panel->geometry.top(), icon->geometry.bottom());
+    EXPECT_LE(panel->geometry.right(), 1279);
+
+    const QImage before = grab(icon->id);
+    std::jthread hub([](std::stop_token stop) {
+        std::string error;
+        sim::runSimulator({.port = 50222, .rate = 100, .count = 60, .seed = 3}, stop, error);
+    });
+    EXPECT_TRUE(test::eventually([&] { return grab(icon->id) != before; })) << "the title did not change";
+    hub.join();
+
+    // A click elsewhere closes the popup; a click on the icon opens it, and closes it again
+    // without opening it once more.
+    click({300, 500});
+    EXPECT_TRUE(test::eventually([] { return !popup(); })) << "click elsewhere";
+    click(icon->geometry.center());
+    EXPECT_TRUE(test::eventually([] { return popup().has_value(); })) << "click on the icon";
+    click(icon->geometry.center());
+    EXPECT_TRUE(test::eventually([] { return !popup(); })) << "second click on the icon";
+    std::this_thread::sleep_for(500ms);  // a reopen would show by now
+    EXPECT_FALSE(popup()) << "the popup came back";
+
+    // A second launch asks the running application to open its panel, then exits.
+    test::ChildProcess second({SKERROW_EXECUTABLE}, environment());
+    const auto secondExit = second.waitForExit();
+    ASSERT_TRUE(secondExit);
+    EXPECT_TRUE(WIFEXITED(*secondExit) && WEXITSTATUS(*secondExit) == 0) << second.err();
+    ASSERT_TRUE(test::eventually([&] { return (panel = popup()).has_value(); })) << "reopen";
+
+    const fs::path artifacts = ARTIFACTS;
+    fs::create_directories(artifacts);
+    QGuiApplication::primaryScreen()->grabWindow(0).save(QString::fromStdString((artifacts / "desktop.png").string()));
+
+    // "Quit", at the right end of the footer.
+    click({panel->geometry.right() - 24, panel->geometry.bottom() - 18});
+    const auto exit = app.waitForExit();
+    ASSERT_TRUE(exit) << "Quit did not end the application";
+    EXPECT_TRUE(WIFEXITED(*exit) && WEXITSTATUS(*exit) == 0) << app.err();
+    tray.signal(SIGTERM);
+}
+
+}  // namespace
+}  // namespace skerrow
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    QGuiApplication application(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
