@@ -40,6 +40,8 @@ void AppDelegate::applicationDidFinishLaunching() {
         .open = [this] { applicationShouldHandleReopen(); },
         .quit = [] { QCoreApplication::quit(); },
     });
+    status_->apply(StatusTitle::from(*model_));
+    showStatusItem();
     popover_ = std::make_unique<Popover>(
         model_, panel::WeatherPanel::Services{
                     .translate = [](const std::string& text) {
@@ -54,7 +56,6 @@ void AppDelegate::applicationDidFinishLaunching() {
         }
     });
     refresh();
-    showStatusItem();
     if (options_.showPopover) {
         QTimer::singleShot(kShowPopoverDelayMs, this, [this] { toggle(); });
     }

@@ -32,7 +32,7 @@ Popover::Popover(std::shared_ptr<WeatherModel> model, panel::WeatherPanel::Servi
     // A hairline around the panel sets it off from whatever lies behind.
     layout()->setContentsMargins(kHairline, kHairline, kHairline, kHairline);
     subscription_ = panel_.observe([this] { scheduleRebuild(); });
-    rebuild();
+    // The widgets are made at the first opening.
 }
 
 Popover::~Popover() = default;

@@ -12,7 +12,7 @@ namespace skerrow {
 
 // The frameless popup window, 390 × 650, that hosts the panel. It closes when the user
 // clicks elsewhere. While shown, every model change rebuilds the panel once per turn of the
-// event loop; while hidden, the rebuild waits until it is shown again.
+// event loop; while hidden, the rebuild waits until it is shown again (the first build too).
 class Popover : public QWidget {
 public:
     Popover(std::shared_ptr<WeatherModel> model, panel::WeatherPanel::Services services);

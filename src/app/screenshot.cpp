@@ -2,6 +2,9 @@
 
 #include <QCoreApplication>
 #include <QImage>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QToolButton>
 #include <QPainter>
 #include <iostream>
 
@@ -102,6 +105,19 @@ int renderScreenshot(const Options& options) {
         renderer.render(panel.body());
         host.show();
         QCoreApplication::processEvents();  // let the layouts settle
+        if (state == "diagnostics") {
+            // Open the device group too, and scroll down to the two groups.
+            auto* group = host.findChild<QWidget*>(QStringLiteral("device-diagnostics"));
+            auto* scroll = host.findChild<QScrollArea*>(QStringLiteral("content"));
+            if (group != nullptr && scroll != nullptr) {
+                if (auto* header = group->findChild<QToolButton*>()) {
+                    header->click();
+                }
+                QCoreApplication::processEvents();
+                scroll->verticalScrollBar()->setValue(group->mapTo(scroll->widget(), QPoint(0, 0)).y() - 12);
+                QCoreApplication::processEvents();
+            }
+        }
         code = host.grab().save(QString::fromStdString(path), "PNG") ? 0 : 1;
     }
     if (code != 0) {

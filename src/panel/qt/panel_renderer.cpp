@@ -10,6 +10,9 @@ PanelRenderer::PanelRenderer(QWidget* host) : host_(host), style_(host->palette(
     auto* layout = new QVBoxLayout(host_);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
+    // The host's size is set by its owner; letting the layout impose a minimum on a window
+    // would send new size hints to the window system on every update.
+    layout->setSizeConstraint(QLayout::SetNoConstraint);
 }
 
 PanelRenderer::~PanelRenderer() = default;  // the widgets belong to the host

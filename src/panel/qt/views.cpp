@@ -13,6 +13,7 @@
 #include <QToolButton>
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "panel/qt/symbol_images.hpp"
 
@@ -104,8 +105,9 @@ void applyToolTip(QWidget* widget, const Node& node) {
 
 // ---- leaves -----------------------------------------------------------------------------
 
-// A text. Its ideal width is the unwrapped text, but it may be made narrower and then wraps
-// (when wrapping is allowed), so long values never force the panel wider.
+// A text. Its ideal width is the unwrapped text, but where wrapping is allowed it may be made
+// narrower and then wraps, so long values never force the panel wider. Texts too short to
+// ever need it do not wrap: wrapping makes every layout pass measure the text again.
 class TextView : public QLabel, public View {
 public:
     TextView(const Node& node, QWidget* parent) : QLabel(parent), View(node.kind, node.id) {
@@ -115,16 +117,23 @@ public:
 
     void apply(const Node& node, const RenderContext& context) override {
         const QString content = qt(node.text);
+        const QFont font = resolveFont(node, context);
+        const bool changed = text() != content || this->font() != font;
         if (text() != content) {
             setText(content);
         }
-        setFontIfChanged(this, resolveFont(node, context));
-        setTextColor(this, resolveColor(node, context));
-        const bool wrap = context.parent == Kind::VStack || node.multilineAlignment != Alignment::Leading ||
-                          node.frame.fullWidth;
+        setFontIfChanged(this, font);
+        const bool mayWrap = context.parent == Kind::VStack ||
+                             node.multilineAlignment != Alignment::Leading || node.frame.fullWidth;
+        const bool wrap = mayWrap && (content.contains(QLatin1Char('\n')) ||
+                                      QFontMetrics(font).horizontalAdvance(content) > kShortText);
         if (wordWrap() != wrap) {
             setWordWrap(wrap);
         }
+        if (changed || !wrap) {
+            heights_.clear();
+        }
+        setTextColor(this, resolveColor(node, context));
         const Qt::Alignment align = horizontal(node.multilineAlignment) | Qt::AlignTop;
         if (alignment() != align) {
             setAlignment(align);
@@ -137,6 +146,7 @@ public:
         }
         if (contentsMargins() != margins(node.padding)) {
             setContentsMargins(margins(node.padding));
+            heights_.clear();
         }
         applyFrame(this, node.frame);
     }
@@ -159,6 +169,23 @@ public:
         const QMargins m = contentsMargins();
         return {fontMetrics().averageCharWidth() * 4, fontMetrics().height() + m.top() + m.bottom()};
     }
+
+    // Layouts ask for the same few widths again and again; measuring is the costly part.
+    [[nodiscard]] int heightForWidth(int width) const override {
+        if (const auto found = heights_.find(width); found != heights_.end()) {
+            return found->second;
+        }
+        const int height = QLabel::heightForWidth(width);
+        if (heights_.size() > 8) {
+            heights_.clear();
+        }
+        heights_.emplace(width, height);
+        return height;
+    }
+
+private:
+    static constexpr int kShortText = 120;  // pixels: narrower than any place a text goes
+    mutable std::map<int, int> heights_;
 };
 
 class SymbolView : public QLabel, public View {

@@ -1,0 +1,100 @@
+// The on-screen panel update: rebuilding the tree and reconciling it with the widgets,
+// with the layout and painting that follow, for a tick with unchanged data and for one new
+// observation. Runs on the offscreen platform.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QWidget>
+
+#include "model/weather_model.hpp"
+#include "panel/qt/panel_renderer.hpp"
+#include "panel/weather_panel.hpp"
+#include "platform/memory_preferences.hpp"
+
+namespace {
+
+using namespace skerrow;
+
+class NoLoginItem : public LoginItem {
+public:
+    [[nodiscard]] bool enabled() const override { return false; }
+    std::error_code enable() override { return {}; }
+    std::error_code disable() override { return {}; }
+};
+
+class IdleQueue : public MainQueue {
+public:
+    void post(Task) override {}
+    void after(double, Task) override {}
+    void every(double, Task) override {}
+};
+
+struct Screen {
+    double now = 1'700'000'000.0;
+    std::shared_ptr<WeatherModel> model = WeatherModel::create(
+        {.queue = std::make_shared<IdleQueue>(), .preferences = std::make_shared<MemoryPreferences>(),
+         .loginItem = std::make_shared<NoLoginItem>(), .clock = [this] { return now; }, .port = 0});
+    panel::WeatherPanel panel{model, {.dates = std::make_shared<panel::DateTexts>("en_US", "UTC")}};
+    QWidget host;
+    panel::PanelRenderer renderer{&host};
+    int temperature = 0;
+
+    Screen() {
+        host.setFixedSize(390, 650);
+        const char* packets[] = {
+            R"({"serial_number":"HB-00069665","type":"hub_status","firmware_revision":"194","uptime":7736540,"rssi":-32,"seq":770642,"radio_stats":[22,1,0,3,601]})",
+            R"({"serial_number":"ST-00054920","type":"device_status","hub_sn":"HB-00069665","timestamp":1699999990,"uptime":68453,"voltage":2.709,"rssi":-68,"hub_rssi":-61,"sensor_status":655360,"debug":0})",
+            R"({"serial_number":"ST-00054920","type":"rapid_wind","hub_sn":"HB-00069665","ob":[1699999998,1.64,345]})",
+            R"({"serial_number":"ST-00054920","type":"evt_strike","hub_sn":"HB-00069665","evt":[1699999000,63,17825791]})",
+        };
+        for (const char* packet : packets) {
+            model->ingest(Json::parse(packet), "192.168.1.20");
+        }
+        observe();
+        update();
+        host.show();
+        QApplication::processEvents();
+    }
+
+    void observe() {
+        model->ingest(Json::parse(R"({"serial_number":"ST-00054920","type":"obs_st","hub_sn":"HB-00069665","obs":[[)" +
+                                  std::to_string(static_cast<long long>(now)) + ",0.5,2.1,4.3,200,3,1013.2," +
+                                  std::to_string(10 + (temperature++ % 20)) + ",52.1,25401,0.26,212,0,0,0,0,2.709,1]]}"),
+                      "192.168.1.20");
+    }
+
+    void update() {
+        renderer.render(panel.body());
+        QApplication::processEvents();  // layout and paint
+    }
+};
+
+void BM_UpdateForATick(benchmark::State& state) {
+    Screen screen;
+    for (auto _ : state) {
+        screen.now += 5;
+        screen.update();
+    }
+}
+BENCHMARK(BM_UpdateForATick)->Unit(benchmark::kMicrosecond);
+
+void BM_UpdateForANewObservation(benchmark::State& state) {
+    Screen screen;
+    for (auto _ : state) {
+        screen.now += 60;
+        screen.observe();
+        screen.update();
+    }
+}
+BENCHMARK(BM_UpdateForANewObservation)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
