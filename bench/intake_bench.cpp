@@ -14,18 +14,12 @@
 #include "hub_simulator.hpp"
 #include "model/weather_model.hpp"
 #include "platform/memory_preferences.hpp"
+#include "platform/no_login_item.hpp"
 #include "platform/qt/qt_main_queue.hpp"
 
 namespace {
 
 using namespace skerrow;
-
-class NoLoginItem : public LoginItem {
-public:
-    [[nodiscard]] bool enabled() const override { return false; }
-    std::error_code enable() override { return {}; }
-    std::error_code disable() override { return {}; }
-};
 
 long residentKilobytes(const char* field) {
     std::ifstream status("/proc/self/status");

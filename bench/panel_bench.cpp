@@ -1,31 +1,19 @@
 // Building the whole panel tree for a full station with events and expanded diagnostics.
 #include <benchmark/benchmark.h>
 
+#include "idle_queue.hpp"
 #include "model/weather_model.hpp"
 #include "panel/weather_panel.hpp"
 #include "platform/memory_preferences.hpp"
+#include "platform/no_login_item.hpp"
 
 namespace {
 
 using namespace skerrow;
 
-class NoLoginItem : public LoginItem {
-public:
-    [[nodiscard]] bool enabled() const override { return false; }
-    std::error_code enable() override { return {}; }
-    std::error_code disable() override { return {}; }
-};
-
-class IdleQueue : public MainQueue {
-public:
-    void post(Task) override {}
-    void after(double, Task) override {}
-    void every(double, Task) override {}
-};
-
 void BM_BuildWholePanel(benchmark::State& state) {
     const double now = 1'700'000'000.0;
-    auto model = WeatherModel::create({.queue = std::make_shared<IdleQueue>(),
+    auto model = WeatherModel::create({.queue = std::make_shared<bench::IdleQueue>(),
                                        .preferences = std::make_shared<MemoryPreferences>(),
                                        .loginItem = std::make_shared<NoLoginItem>(),
                                        .clock = [now] { return now; },

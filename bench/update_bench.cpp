@@ -6,33 +6,21 @@
 #include <QApplication>
 #include <QWidget>
 
+#include "idle_queue.hpp"
 #include "model/weather_model.hpp"
 #include "panel/qt/panel_renderer.hpp"
 #include "panel/weather_panel.hpp"
 #include "platform/memory_preferences.hpp"
+#include "platform/no_login_item.hpp"
 
 namespace {
 
 using namespace skerrow;
 
-class NoLoginItem : public LoginItem {
-public:
-    [[nodiscard]] bool enabled() const override { return false; }
-    std::error_code enable() override { return {}; }
-    std::error_code disable() override { return {}; }
-};
-
-class IdleQueue : public MainQueue {
-public:
-    void post(Task) override {}
-    void after(double, Task) override {}
-    void every(double, Task) override {}
-};
-
 struct Screen {
     double now = 1'700'000'000.0;
     std::shared_ptr<WeatherModel> model = WeatherModel::create(
-        {.queue = std::make_shared<IdleQueue>(), .preferences = std::make_shared<MemoryPreferences>(),
+        {.queue = std::make_shared<bench::IdleQueue>(), .preferences = std::make_shared<MemoryPreferences>(),
          .loginItem = std::make_shared<NoLoginItem>(), .clock = [this] { return now; }, .port = 0});
     panel::WeatherPanel panel{model, {.dates = std::make_shared<panel::DateTexts>("en_US", "UTC")}};
     QWidget host;

@@ -13,18 +13,12 @@
 #include "panel/qt/panel_renderer.hpp"
 #include "panel/weather_panel.hpp"
 #include "platform/memory_preferences.hpp"
+#include "platform/no_login_item.hpp"
 #include "platform/qt/qt_main_queue.hpp"
 
 namespace skerrow {
 
 namespace {
-
-class NoLoginItem : public LoginItem {
-public:
-    [[nodiscard]] bool enabled() const override { return false; }
-    std::error_code enable() override { return {}; }
-    std::error_code disable() override { return {}; }
-};
 
 const char* const kStates[] = {"live",     "stale",    "waiting",     "listening",
                                "two-stations", "settings", "diagnostics", "tray"};

@@ -16,8 +16,7 @@ std::string WeatherPanel::tr(const std::string& text) const {
 }
 
 void WeatherPanel::setRaw(bool expanded) {
-    local_->_raw = expanded;
-    local_->observers.notify();
+    local_->setRaw(expanded);
 }
 
 Subscription WeatherPanel::observe(std::function<void()> observer) {

@@ -73,6 +73,11 @@ private:
     struct LocalState {
         bool _raw = false;
         ObserverList observers;
+
+        void setRaw(bool expanded) {
+            _raw = expanded;
+            observers.notify();
+        }
     };
 
     std::shared_ptr<WeatherModel> m;

@@ -220,8 +220,7 @@ Node WeatherPanel::diagnostics(const WeatherStation& station) const {
                    disclosure("all-received-data", tr("All received data"), local_->_raw,
                               [local](bool expanded) {
                                   if (const auto state = local.lock()) {
-                                      state->_raw = expanded;
-                                      state->observers.notify();
+                                      state->setRaw(expanded);
                                   }
                               },
                               std::move(raw))))

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "fake_login_item.hpp"
+#include "held_port.hpp"
 #include "manual_main_queue.hpp"
 #include "platform/memory_preferences.hpp"
 #include "udp_sender.hpp"
@@ -248,14 +249,8 @@ TEST_F(WeatherModelTest, SetLoginReportsFailuresAndReadsTheRealState) {
 }
 
 TEST_F(WeatherModelTest, ReportsAListenerThatCannotStartAndClearsItOnRetry) {
-    const int holder = socket(AF_INET, SOCK_DGRAM, 0);  // no reuse options
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    ASSERT_EQ(bind(holder, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
-    socklen_t length = sizeof address;
-    getsockname(holder, reinterpret_cast<sockaddr*>(&address), &length);
-
-    model = make({"skerrow"}, ntohs(address.sin_port));
+    test::HeldPort held;
+    model = make({"skerrow"}, held.port());
     EXPECT_EQ(model->error(), "Can’t listen on UDP 50222: Address already in use");
     EXPECT_FALSE(model->listener().listening());
     queue->advance(5);  // the tick goes on
@@ -265,7 +260,7 @@ TEST_F(WeatherModelTest, ReportsAListenerThatCannotStartAndClearsItOnRetry) {
     model->start();
     EXPECT_EQ(model->error(), "Can’t listen on UDP 50222: Address already in use");
 
-    close(holder);
+    held.release();
     changed = 0;
     model->listener().stop();
     model->start();

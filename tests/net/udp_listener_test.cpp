@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "held_port.hpp"
 #include "inbox.hpp"
 #include "udp_sender.hpp"
 
@@ -134,21 +135,14 @@ TEST_F(UDPListenerTest, RestartsOnTheSamePortRightAfterStop) {
 }
 
 TEST_F(UDPListenerTest, BindFailureCarriesErrnoAndLeavesTheListenerIdle) {
-    const int holder = socket(AF_INET, SOCK_DGRAM, 0);  // no reuse options
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    ASSERT_EQ(bind(holder, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
-    socklen_t length = sizeof address;
-    getsockname(holder, reinterpret_cast<sockaddr*>(&address), &length);
-
-    auto listener = UDPListener::create(ntohs(address.sin_port));
+    test::HeldPort held;
+    auto listener = UDPListener::create(held.port());
     const int open = test::openDescriptorCount();
     const std::error_code error = listener->start();
     EXPECT_EQ(error.value(), EADDRINUSE);
     EXPECT_EQ(error.message(), "Address already in use");
     EXPECT_FALSE(listener->listening());
     EXPECT_EQ(test::openDescriptorCount(), open);
-    close(holder);
 }
 
 // Runs in a child process that may open no descriptor at all.

@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include "held_port.hpp"
 #include "panel_fixture.hpp"
 
 namespace skerrow::panel::test {
@@ -355,14 +356,9 @@ TEST_F(PanelTest, ControlsActOnTheModel) {
 }
 
 TEST_F(PanelTest, RetryListenerReplacesOrClearsTheError) {
-    const int holder = socket(AF_INET, SOCK_DGRAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    ASSERT_EQ(bind(holder, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
-    socklen_t length = sizeof address;
-    getsockname(holder, reinterpret_cast<sockaddr*>(&address), &length);
+    skerrow::test::HeldPort held;
     model = WeatherModel::create({.queue = queue, .preferences = preferences, .loginItem = loginItem,
-                                  .clock = queue->clock(), .port = ntohs(address.sin_port)});
+                                  .clock = queue->clock(), .port = held.port()});
     panel = WeatherPanel(model, {.dates = dates});
     const std::string failure = "Can’t listen on UDP 50222: Address already in use";
     ASSERT_NE(findText(panel.body(), failure), nullptr);
@@ -372,7 +368,7 @@ TEST_F(PanelTest, RetryListenerReplacesOrClearsTheError) {
     findText(panel.body(), "Retry listener")->control->action();
     EXPECT_EQ(model->error(), failure);  // still taken: the failure replaces the text
 
-    close(holder);
+    held.release();
     findText(panel.body(), "Retry listener")->control->action();
     EXPECT_EQ(model->error(), std::nullopt);
     EXPECT_EQ(findText(panel.body(), failure), nullptr);

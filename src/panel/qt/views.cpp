@@ -557,14 +557,15 @@ bool fillsWidth(const Node& child) {
     }
 }
 
-Qt::Alignment placement(const Node& stack, const Node& child) {
-    if (stack.kind == Kind::VStack) {
-        return fillsWidth(child) ? Qt::Alignment() : horizontal(stack.alignment);
+// Layout flags of a child in a stack of `kind` whose children are aligned by `alignment`.
+Qt::Alignment placement(Kind kind, Alignment alignment, const Node& child) {
+    if (kind == Kind::VStack) {
+        return fillsWidth(child) ? Qt::Alignment() : horizontal(alignment);
     }
     if (child.kind == Kind::Spacer) {
         return {};
     }
-    switch (stack.alignment) {
+    switch (alignment) {
         case Alignment::Center: return Qt::AlignVCenter;
         case Alignment::Trailing: return Qt::AlignBottom;
         default: return Qt::AlignTop;  // leading, and the first baseline of same-sized texts
@@ -611,8 +612,8 @@ std::vector<View*> reconcile(const std::vector<View*>& old, const std::vector<No
 
 // Puts the views into `layout` in order, with the stretch and alignment each needs. The
 // layout is refilled only when the list of views changed.
-void arrange(QBoxLayout* layout, const std::vector<View*>& before, std::vector<View*>& views,
-             const Node& stack) {
+void arrange(QBoxLayout* layout, const std::vector<View*>& before, const std::vector<View*>& views,
+             Kind kind, Alignment alignment, const std::vector<Node>& children) {
     const bool same = before == views;
     if (!same) {
         while (QLayoutItem* item = layout->takeAt(0)) {
@@ -621,13 +622,13 @@ void arrange(QBoxLayout* layout, const std::vector<View*>& before, std::vector<V
     }
     // Children keep their natural size along the stack; room to spare stays after them,
     // unless a spacer or a scroll view is there to take it.
-    const bool flexible = std::any_of(stack.children.begin(), stack.children.end(), [](const Node& child) {
+    const bool flexible = std::any_of(children.begin(), children.end(), [](const Node& child) {
         return child.kind == Kind::Spacer || child.kind == Kind::ScrollView;
     });
     for (std::size_t i = 0; i < views.size(); ++i) {
         View* view = views[i];
-        const Node& child = stack.children[i];
-        const Qt::Alignment flags = placement(stack, child);
+        const Node& child = children[i];
+        const Qt::Alignment flags = placement(kind, alignment, child);
         const int stretch = child.kind == Kind::Spacer ? 1 : 0;
         if (!same) {
             layout->addWidget(view->widget(), stretch, flags);
@@ -690,7 +691,7 @@ public:
                                   node.kind, node.alignment};
         const std::vector<View*> before = children_;
         children_ = reconcile(children_, node.children, inner, this);
-        arrange(layout_, before, children_, node);
+        arrange(layout_, before, children_, node.kind, node.alignment, node.children);
         setVisible(!node.children.empty());  // an empty stack takes neither space nor spacing
         applyFrame(this, node.frame);
     }
@@ -795,27 +796,11 @@ public:
                                   Kind::VStack, Alignment::Leading};
         const std::vector<View*> before = children_;
         children_ = reconcile(children_, node.children, inner, body_);
-        arrangeBody(before, node);
+        arrange(bodyLayout_, before, children_, Kind::VStack, Alignment::Leading, node.children);
         showExpansion();
     }
 
 private:
-    void arrangeBody(const std::vector<View*>& before, const Node& node) {
-        const bool same = before == children_;
-        if (!same) {
-            while (QLayoutItem* item = bodyLayout_->takeAt(0)) {
-                delete item;
-            }
-        }
-        for (std::size_t i = 0; i < children_.size(); ++i) {
-            const Qt::Alignment flags = fillsWidth(node.children[i]) ? Qt::Alignment() : Qt::AlignLeft;
-            if (!same) {
-                bodyLayout_->addWidget(children_[i]->widget(), 0, flags);
-                children_[i]->placedAlignment = flags;
-            }
-        }
-    }
-
     void showExpansion() {
         header_->setArrowType(expanded_ ? Qt::DownArrow : Qt::RightArrow);
         body_->setVisible(expanded_);
