@@ -17,9 +17,9 @@ constexpr int kHairline = 1;
 
 Popover::Popover(std::shared_ptr<WeatherModel> model, panel::WeatherPanel::Services services)
     : QWidget(nullptr),
+      wayland_(QGuiApplication::platformName().startsWith(QLatin1String("wayland"))),
       panel_(std::move(model), std::move(services)),
-      renderer_(this),
-      wayland_(QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+      renderer_(this) {
     // A popup closes by itself on a click elsewhere, and has no taskbar entry. Wayland lets
     // no client place a window, and its popups need a parent window we do not have: there
     // the panel is a frameless tool window that closes when it loses focus.

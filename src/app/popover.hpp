@@ -49,12 +49,13 @@ protected:
 private:
     void scheduleRebuild();
 
+    // First: events reach event() while the members below are being made.
+    bool wayland_;
     panel::WeatherPanel panel_;
     panel::PanelRenderer renderer_;
     Subscription subscription_;
     bool dirty_ = true;
     bool scheduled_ = false;
-    bool wayland_;
     QElapsedTimer closed_;
     QPoint closedAt_;
 };
