@@ -106,10 +106,9 @@ private:
             }
             if (socket >= 0 && (fds[1].revents & POLLIN) != 0) {
                 drain(socket, buffer);
-                if (const auto listener = listener_.lock()) {
-                    if (const auto drained = listener->drained(); drained && *drained) {
-                        (*drained)();
-                    }
+                if (const auto drained = callback(&UDPListener::drained);
+                    drained && *drained && !listener_.expired()) {
+                    (*drained)();
                 }
             }
         }
@@ -151,15 +150,23 @@ private:
                 return;
             }
             std::string address = addressText(sender);
-            const std::shared_ptr<UDPListener> listener = listener_.lock();
-            if (!listener) {
-                continue;
-            }
-            if (const auto receive = listener->receive(); receive && *receive) {
+            if (const auto receive = callback(&UDPListener::receive); receive && *receive && !listener_.expired()) {
                 (*receive)(std::vector<std::uint8_t>(buffer.begin(), buffer.begin() + n),
                            std::move(address));
             }
         }
+    }
+
+    // One of the listener's callbacks, or null once the listener is gone. The listener is
+    // not held while the callback runs, so that releasing it elsewhere destroys it there,
+    // and its destructor then waits for the callback to return. (Should the last reference
+    // go while it is held here, the listener dies on this thread; callers check expired()
+    // before calling, so no callback outlives it.)
+    template <typename Callback>
+    [[nodiscard]] std::shared_ptr<const Callback> callback(
+        std::shared_ptr<const Callback> (UDPListener::*get)() const) const {
+        const std::shared_ptr<UDPListener> listener = listener_.lock();
+        return listener ? ((*listener).*get)() : nullptr;
     }
 
     std::weak_ptr<UDPListener> listener_;

@@ -16,7 +16,9 @@ namespace skerrow {
 //
 // Threads: start(), stop() and setReceive() are called from one thread (the main thread).
 // All reads and every call of the receive callback happen on the listener's own worker
-// thread, one at a time, in arrival order. The worker holds the listener only weakly.
+// thread, one at a time, in arrival order. The worker holds the listener only weakly, and
+// not while a callback runs: destroying the listener waits for a running callback to
+// return, after which no callback runs again.
 class UDPListener : public std::enable_shared_from_this<UDPListener> {
 public:
     using Receive = std::function<void(std::vector<std::uint8_t> datagram, std::string address)>;
@@ -26,8 +28,9 @@ public:
     // No socket is opened until start(). Port 0 binds an ephemeral port (see boundPort()).
     static std::shared_ptr<UDPListener> create(std::uint16_t port = kDefaultPort);
 
-    // Stops the listener. The receive callback must not wait for the thread that releases
-    // the last reference, since that may be this listener's worker.
+    // Stops the listener and waits for a callback in progress. A callback must therefore not
+    // wait for the thread that releases the last reference; releasing it from within a
+    // callback is allowed.
     ~UDPListener();
 
     UDPListener(const UDPListener&) = delete;

@@ -8,8 +8,8 @@ namespace skerrow {
 namespace {
 
 TEST(UDPListenerDefaultPort, ListensOnUdp50222) {
+    test::Inbox<std::string> inbox;  // outlives the listener and its callbacks
     auto listener = UDPListener::create();
-    test::Inbox<std::string> inbox;
     listener->setReceive([&](std::vector<std::uint8_t> bytes, std::string) {
         inbox.put({bytes.begin(), bytes.end()});
     });

@@ -77,8 +77,8 @@ TEST_F(UDPListenerTest, DrainsABurstInOrderAndAnEmptyDatagramStallsNothing) {
 }
 
 TEST_F(UDPListenerTest, ReportsTheEndOfEachBurstAfterItsDatagrams) {
-    auto listener = listen();
     Inbox<std::size_t> drains;  // datagrams delivered when each drain ended
+    auto listener = listen();
     listener->setDrained([&] { drains.put(inbox.size()); });
     UdpSender sender(listener->boundPort());
     ASSERT_TRUE(sender.send("a"));
@@ -200,13 +200,13 @@ TEST_F(UDPListenerTest, CanBeDestroyedCleanlyWhileDatagramsArrive) {
 
 TEST_F(UDPListenerTest, CallbackMayReleaseTheLastReference) {
     auto listener = UDPListener::create(0);
-    std::shared_ptr<UDPListener> self = listener;
-    Inbox<int> done;
-    listener->setReceive([&self, &done](std::vector<std::uint8_t>, std::string) {
-        if (self) {
-            std::weak_ptr<UDPListener> weak = self;
-            self.reset();  // the worker's own reference is now the last one
-            done.put(1);
+    // Shared with the callback, which may still run when the test ends.
+    auto self = std::make_shared<std::shared_ptr<UDPListener>>(listener);
+    auto done = std::make_shared<Inbox<int>>();
+    listener->setReceive([self, done](std::vector<std::uint8_t>, std::string) {
+        if (*self) {
+            self->reset();  // the worker's own reference is now the last one
+            done->put(1);
         }
     });
     ASSERT_FALSE(listener->start());
@@ -214,7 +214,7 @@ TEST_F(UDPListenerTest, CallbackMayReleaseTheLastReference) {
     listener.reset();
     UdpSender sender(port);
     ASSERT_TRUE(sender.send("bye"));
-    EXPECT_TRUE(done.waitFor(1));
+    EXPECT_TRUE(done->waitFor(1));
 }
 
 }  // namespace

@@ -117,8 +117,8 @@ TEST(HubSimulator, ParsesItsCommandLine) {
 }
 
 TEST(HubSimulator, SendsTheCountToTheGivenPort) {
+    test::Inbox<std::string> inbox;  // outlives the listener and its callbacks
     auto listener = UDPListener::create(0);
-    test::Inbox<std::string> inbox;
     listener->setReceive([&](std::vector<std::uint8_t> bytes, std::string) {
         inbox.put({bytes.begin(), bytes.end()});
     });
