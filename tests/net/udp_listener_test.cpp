@@ -163,20 +163,20 @@ TEST(UDPListenerDeathTest, SocketFailureIsEio) {
 }
 
 TEST_F(UDPListenerTest, DropsDatagramsWhileNoCallbackIsSet) {
+    Inbox<int> drains;
     auto listener = listen();
-    UdpSender sender(listener->boundPort());
+    listener->setDrained([&] { drains.put(1); });
     listener->setReceive(nullptr);
+    UdpSender sender(listener->boundPort());
     ASSERT_TRUE(sender.send("dropped"));
-    // Re-installing the callback cannot bring back a datagram that was read while it was
-    // empty, but a later one arrives; order shows whether the first was held back.
-    auto restore = listener;
-    std::this_thread::yield();
-    restore->setReceive([this](std::vector<std::uint8_t> bytes, std::string address) {
+    ASSERT_TRUE(drains.waitFor(1));  // read, with nobody to hand it to
+    listener->setReceive([this](std::vector<std::uint8_t> bytes, std::string address) {
         inbox.put({std::string(bytes.begin(), bytes.end()), std::move(address), {}});
     });
     ASSERT_TRUE(sender.send("kept"));
     ASSERT_TRUE(inbox.waitFor(1));
-    EXPECT_EQ(inbox.items().back().bytes, "kept");
+    EXPECT_EQ(inbox.items().size(), 1U);
+    EXPECT_EQ(inbox.items().front().bytes, "kept");
 }
 
 TEST_F(UDPListenerTest, CanBeDestroyedCleanlyWhileDatagramsArrive) {
