@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "hub_simulator.hpp"
+#include "sender_cpu.hpp"
 #include "model/weather_model.hpp"
 #include "platform/memory_preferences.hpp"
 #include "platform/no_login_item.hpp"
@@ -46,6 +47,7 @@ struct Intake {
     double feed(const sim::SimulatorOptions& options) {
         std::atomic<bool> sent{false};
         std::jthread sender([options, &sent](std::stop_token stop) {
+            bench::pinSender();
             std::string error;
             sim::runSimulator(options, stop, error);
             sent = true;

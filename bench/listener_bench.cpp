@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "hub_simulator.hpp"
+#include "sender_cpu.hpp"
 #include "model/packet_parser.hpp"
 #include "net/udp_listener.hpp"
 
@@ -36,7 +37,10 @@ void BM_ListenerDecode(benchmark::State& state) {
             .port = listener->boundPort(), .stations = 3, .rate = rate, .count = total, .seed = 3};
         const auto started = std::chrono::steady_clock::now();
         std::string error;
-        std::jthread sender([&](std::stop_token stop) { skerrow::sim::runSimulator(options, stop, error); });
+        std::jthread sender([&](std::stop_token stop) {
+            skerrow::bench::pinSender();
+            skerrow::sim::runSimulator(options, stop, error);
+        });
         sender.join();
         // Let the listener finish what the kernel has queued.
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);

@@ -51,26 +51,29 @@ WeatherModel::WeatherModel(Services services)
 WeatherModel::~WeatherModel() = default;  // releasing the listener stops it
 
 // Decoded packets on their way from the listener's thread to the main thread. The
-// listener fills it during a burst and posts one task when the burst has been read, so a
-// busy network costs one main-queue task per burst instead of one per datagram. Order is
-// kept: packets reach ingest in the order they were read.
+// listener fills it during a burst and posts one task when the burst has been read (or,
+// in a burst that goes on and on, once enough have gathered), so a busy network costs one
+// main-queue task per burst instead of one per datagram. Order is kept: packets reach
+// ingest in the order they were read.
 class WeatherModel::Inbox {
 public:
-    // Listener thread.
-    void put(Packet packet, std::string address) {
+    // Listener thread. A packet that finds the inbox full is dropped, as the kernel drops
+    // datagrams when the socket's buffer is full: a flood faster than the main thread can
+    // take in must not grow memory without end.
+    // True when a delivery task must be posted now.
+    bool put(Packet packet, std::string address) {
         const std::lock_guard lock(mutex_);
-        items_.emplace_back(std::move(packet), std::move(address));
+        if (items_.size() < kCapacity) {
+            items_.emplace_back(std::move(packet), std::move(address));
+        }
+        return items_.size() >= kEnough && claim();
     }
 
     // Listener thread, after a burst. True when a delivery task must be posted: there is
     // something to deliver and no task is already on its way.
     bool schedule() {
         const std::lock_guard lock(mutex_);
-        if (items_.empty() || scheduled_) {
-            return false;
-        }
-        scheduled_ = true;
-        return true;
+        return !items_.empty() && claim();
     }
 
     // Main thread. Up to `limit` packets in arrival order. When none remain, the next
@@ -91,6 +94,17 @@ public:
     }
 
 private:
+    static constexpr std::size_t kCapacity = 8192;
+    static constexpr std::size_t kEnough = 2048;
+
+    bool claim() {
+        if (scheduled_) {
+            return false;
+        }
+        scheduled_ = true;
+        return true;
+    }
+
     std::mutex mutex_;
     std::vector<std::pair<Packet, std::string>> items_;
     bool scheduled_ = false;
@@ -101,15 +115,20 @@ private:
 void WeatherModel::connect() {
     const std::weak_ptr<WeatherModel> weak = weak_from_this();
     auto inbox = std::make_shared<Inbox>();
-    listener_->setReceive([inbox](std::vector<std::uint8_t> datagram, std::string address) {
-        if (auto packet = PacketParser::decode(datagram)) {  // on the listener's thread
-            inbox->put(std::move(*packet), std::move(address));
+    const auto post = [weak, inbox, weakQueue = std::weak_ptr(queue_)] {
+        if (const auto queue = weakQueue.lock()) {
+            queue->post([weak, inbox, weakQueue] { deliver(weak, inbox, weakQueue); });
+        }
+    };
+    listener_->setReceive([inbox, post](std::vector<std::uint8_t> datagram, std::string address) {
+        auto packet = PacketParser::decode(datagram);  // on the listener's thread
+        if (packet && inbox->put(std::move(*packet), std::move(address))) {
+            post();
         }
     });
-    listener_->setDrained([weak, inbox, weakQueue = std::weak_ptr(queue_)] {
-        const auto queue = weakQueue.lock();
-        if (queue && inbox->schedule()) {
-            queue->post([weak, inbox, weakQueue] { deliver(weak, inbox, weakQueue); });
+    listener_->setDrained([inbox, post] {
+        if (inbox->schedule()) {
+            post();
         }
     });
     start();
