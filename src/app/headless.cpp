@@ -1,5 +1,6 @@
 #include "app/headless.hpp"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <iostream>
 
@@ -16,20 +17,14 @@ int runHeadless(const Options& options, const std::vector<std::string>& argument
     const auto queue = std::make_shared<QtMainQueue>();
     const auto model = makeDesktopModel(queue, arguments);
 
-    // Lines are written as they come and flushed once per turn of the event loop, so a
-    // burst of packets does not cost a write each.
-    bool flushPending = false;
+    // Lines are written as they come and flushed when the event loop is about to wait, so
+    // a burst of packets costs one write, and a quiet tick no extra wake-up.
     const auto refresh = [&] {
         const StatusTitle title = StatusTitle::from(*model);
         std::cout << title.title << '\t' << title.tooltip << '\n';
-        if (!flushPending) {
-            flushPending = true;
-            queue->post([&] {
-                flushPending = false;
-                std::cout.flush();
-            });
-        }
     };
+    QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
+                     [] { std::cout.flush(); });
     model->setChanged(refresh);
     refresh();
     std::optional<std::string> shownError;

@@ -92,6 +92,8 @@ struct SkerrowMain {
                          "running headless\n";
         }
         if (options->headless || !hasDisplay()) {
+            // Qt's own event loop wakes less often than GLib's; nothing here needs GLib.
+            setenv("QT_NO_GLIB", "1", 0);
             QCoreApplication application(argc, argv);
             describe();
             return runHeadless(*options, arguments);
