@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include "child_process.hpp"
+#include "udp_sender.hpp"
 #include "hub_simulator.hpp"
 
 namespace skerrow {
@@ -122,6 +123,9 @@ protected:
 };
 
 TEST_F(Desktop, TrayPopupTitleReopenAndQuit) {
+    if (test::udpPortInUse(50222)) {
+        GTEST_SKIP() << "another program listens on UDP 50222 (a running Skerrow?)";
+    }
     test::ChildProcess tray({TRAYER, "--edge", "top", "--align", "right", "--widthtype", "request",
                              "--height", "28", "--transparent", "false", "--tint", "0x303030"},
                             environment());

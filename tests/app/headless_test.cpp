@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "child_process.hpp"
+#include "udp_sender.hpp"
 #include "hub_simulator.hpp"
 
 namespace skerrow {
@@ -45,6 +46,9 @@ std::optional<nlohmann::json> readJson(const fs::path& path) {
 }
 
 TEST_F(HeadlessTest, FedByTheSimulatorWritesTheDiagnosticFileAndPrintsTitles) {
+    if (test::udpPortInUse(50222)) {
+        GTEST_SKIP() << "another program listens on UDP 50222 (a running Skerrow?)";
+    }
     const fs::path status = home / "status.json";
     test::ChildProcess app({SKERROW_EXECUTABLE, "--headless", "--diagnostic-output", status.string()},
                            environment());

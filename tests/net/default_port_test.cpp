@@ -8,6 +8,9 @@ namespace skerrow {
 namespace {
 
 TEST(UDPListenerDefaultPort, ListensOnUdp50222) {
+    if (test::udpPortInUse(50222)) {
+        GTEST_SKIP() << "another program listens on UDP 50222 (a running Skerrow?)";
+    }
     test::Inbox<std::string> inbox;  // outlives the listener and its callbacks
     auto listener = UDPListener::create();
     listener->setReceive([&](std::vector<std::uint8_t> bytes, std::string) {

@@ -8,6 +8,8 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
 namespace skerrow::test {
 
@@ -67,6 +69,24 @@ void HeldPort::release() {
         close(fd_);
         fd_ = -1;
     }
+}
+
+bool udpPortInUse(std::uint16_t port) {
+    std::ifstream table("/proc/net/udp");
+    std::string line;
+    std::getline(table, line);  // header
+    while (std::getline(table, line)) {
+        // "  sl  local_address rem_address ...": the local address is "0100007F:C42E".
+        std::istringstream fields(line);
+        std::string slot;
+        std::string local;
+        fields >> slot >> local;
+        const auto colon = local.find(':');
+        if (colon != std::string::npos && std::stoul(local.substr(colon + 1), nullptr, 16) == port) {
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace skerrow::test

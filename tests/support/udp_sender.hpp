@@ -27,4 +27,9 @@ int openDescriptorCount();
 // A port that was free a moment ago.
 std::uint16_t freeUdpPort();
 
+// True when some socket on this machine is bound to UDP `port` (from /proc/net/udp). Tests
+// that must bind the application's own port skip when another program, such as a running
+// Skerrow, shares it: the kernel would hand it part of their datagrams.
+bool udpPortInUse(std::uint16_t port);
+
 }  // namespace skerrow::test
