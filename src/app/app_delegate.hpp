@@ -36,10 +36,6 @@ public:
     // The one termination path (Quit, signals, the session ending): stops the listener.
     void applicationWillTerminate();
 
-    [[nodiscard]] WeatherModel& model() const { return *model_; }
-    [[nodiscard]] Popover* popover() const { return popover_.get(); }
-    [[nodiscard]] TrayItem* status() const { return status_.get(); }
-
     // How long a tray may take to appear before the application gives up.
     static constexpr int kTrayWaitSeconds = 60;
 

@@ -40,10 +40,8 @@ std::optional<Options> Options::parse(const std::vector<std::string>& arguments,
         } else if (argument == "--version") {
             options.version = true;
         } else if (argument == "--diagnostic-output") {
-            // As the last argument it asks for nothing; the model reads it the same way.
-            if (i + 1 < arguments.size()) {
-                options.diagnosticOutput = arguments[++i];
-            }
+            // The model reads the path itself; as the last argument it asks for nothing.
+            i += i + 1 < arguments.size() ? 1 : 0;
         } else if (argument == "--screenshot") {
             const auto path = value();
             if (!path) {

@@ -12,7 +12,6 @@ struct Options {
     bool headless = false;     // --headless: no display; print the title on every change
     bool demo = false;         // --demo: also run the bundled hub simulator on loopback
     bool showPopover = false;  // --show-popover: open the panel 1 s after launch
-    std::optional<std::filesystem::path> diagnosticOutput;  // --diagnostic-output PATH
     std::optional<std::filesystem::path> screenshot;        // --screenshot PATH
     std::string screenshotState = "live";                   // --state NAME
     bool help = false;

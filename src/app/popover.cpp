@@ -37,12 +37,9 @@ Popover::Popover(std::shared_ptr<WeatherModel> model, panel::WeatherPanel::Servi
 
 Popover::~Popover() = default;
 
-qint64 Popover::rebuild() {
-    QElapsedTimer timer;
-    timer.start();
+void Popover::rebuild() {
     renderer_.render(panel_.body());
     dirty_ = false;
-    return timer.nsecsElapsed() / 1000;
 }
 
 void Popover::scheduleRebuild() {

@@ -31,11 +31,8 @@ public:
     // landed on, such as the tray icon, which must then not open the popup again.
     [[nodiscard]] bool justClosedByClickIn(const QRect& area) const;
 
-    // Rebuilds the panel now. Returns the time it took, in microseconds.
-    qint64 rebuild();
-
-    [[nodiscard]] panel::WeatherPanel& panel() { return panel_; }
-    [[nodiscard]] panel::PanelRenderer& renderer() { return renderer_; }
+    // Rebuilds the panel now.
+    void rebuild();
 
     // Where the popup goes for an anchor on a screen with this available area.
     static QPoint placement(const QRect& anchor, const QSize& size, const QRect& available);

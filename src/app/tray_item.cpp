@@ -70,10 +70,6 @@ bool TrayItem::show() {
     return true;
 }
 
-bool TrayItem::visible() const {
-    return tray_->isVisible();
-}
-
 void TrayItem::apply(const StatusTitle& title) {
     if (applied_ && title == shown_) {
         return;

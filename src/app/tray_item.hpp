@@ -30,7 +30,6 @@ public:
 
     // Shows the item; false when no tray exists yet.
     bool show();
-    [[nodiscard]] bool visible() const;
 
     // Applies a title; does nothing when it is what the item shows already.
     void apply(const StatusTitle& title);

@@ -119,7 +119,6 @@ TEST(Options, ParsesTheCommandLine) {
     EXPECT_TRUE(options->demo);
     EXPECT_TRUE(options->showPopover);
     EXPECT_FALSE(options->headless);
-    EXPECT_EQ(options->diagnosticOutput, "/tmp/s.json");
     EXPECT_EQ(options->screenshot, "a.png");
     EXPECT_EQ(options->screenshotState, "stale");
 
@@ -132,10 +131,3 @@ TEST(Options, ParsesTheCommandLine) {
 
 }  // namespace
 }  // namespace skerrow
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

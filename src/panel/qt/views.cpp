@@ -297,7 +297,6 @@ public:
         }
         applyFrame(this, node.frame);
     }
-    [[nodiscard]] QColor color() const { return color_; }
 
 protected:
     void paintEvent(QPaintEvent* /*event*/) override {
@@ -340,7 +339,6 @@ public:
         });
     }
     QWidget* widget() override { return this; }
-    [[nodiscard]] QAbstractButton* button() const { return button_; }
 
     void apply(const Node& node, const RenderContext& context) override {
         control_ = node.control;
@@ -410,8 +408,6 @@ public:
         layout->addStretch();
     }
     QWidget* widget() override { return this; }
-    [[nodiscard]] QComboBox* combo() const { return combo_; }
-    [[nodiscard]] QButtonGroup* segments() const { return group_; }
 
     void apply(const Node& node, const RenderContext& context) override {
         control_ = node.control;
@@ -780,8 +776,6 @@ public:
         });
     }
     QWidget* widget() override { return this; }
-    [[nodiscard]] bool expanded() const { return expanded_; }
-    [[nodiscard]] QToolButton* header() const { return header_; }
 
     void apply(const Node& node, const RenderContext& context) override {
         control_ = node.control;

@@ -173,10 +173,3 @@ TEST_F(RendererTest, AmpersandsInControlTitlesAreNotShortcuts) {
 
 }  // namespace
 }  // namespace skerrow::panel::test
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}
