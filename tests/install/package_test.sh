@@ -39,7 +39,8 @@ mode=root
 [ "$(id -u)" -eq 0 ] || mode=unshare
 in_root='chroot "$1" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8'
 start=$SECONDS
-mmdebstrap --mode="$mode" --variant=apt --quiet \
+mkdir -p "$work/tmp"
+TMPDIR=$work/tmp mmdebstrap --mode="$mode" --variant=apt --quiet \
   --customize-hook="copy-in '$deb' /tmp" \
   --customize-hook="$in_root DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends /tmp/$(basename "$deb") >/dev/null" \
   --customize-hook="$in_root dpkg-query -W -f='installed \${Package} \${Version}\n' skerrow" \
