@@ -36,7 +36,11 @@ done
 
 # Root makes the tree directly; anyone else needs user namespaces (unshare mode).
 mode=root
-[ "$(id -u)" -eq 0 ] || mode=unshare
+if [ "$(id -u)" -ne 0 ]; then
+  mode=unshare
+  unshare --user --map-root-user true 2>/dev/null && command -v newuidmap >/dev/null ||
+    { echo "SKIP: not root, and no user namespaces with newuidmap for mmdebstrap"; exit 77; }
+fi
 in_root='chroot "$1" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8'
 start=$SECONDS
 mkdir -p "$work/tmp"
