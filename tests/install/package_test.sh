@@ -38,8 +38,9 @@ done
 mode=root
 if [ "$(id -u)" -ne 0 ]; then
   mode=unshare
-  unshare --user --map-root-user true 2>/dev/null && command -v newuidmap >/dev/null ||
-    { echo "SKIP: not root, and no user namespaces with newuidmap for mmdebstrap"; exit 77; }
+  unshare --user --map-root-user true 2>/dev/null && command -v newuidmap >/dev/null &&
+    grep -q "^$(id -un):" /etc/subuid 2>/dev/null ||
+    { echo "SKIP: not root, and no user namespaces with subordinate ids for mmdebstrap"; exit 77; }
 fi
 in_root='chroot "$1" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8'
 start=$SECONDS
