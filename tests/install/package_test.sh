@@ -15,6 +15,15 @@ for tool in cpack dpkg-deb dpkg-shlibdeps mmdebstrap file; do
 done
 fail() { echo "FAIL: $*"; exit 1; }
 
+# Root makes the tree directly; anyone else needs user namespaces (unshare mode).
+mode=root
+if [ "$(id -u)" -ne 0 ]; then
+  mode=unshare
+  unshare --user --map-root-user true 2>/dev/null && command -v newuidmap >/dev/null &&
+    grep -q "^$(id -un):" /etc/subuid 2>/dev/null ||
+    { echo "SKIP: not root, and no user namespaces with subordinate ids for mmdebstrap"; exit 77; }
+fi
+
 rm -rf "$work" && mkdir -p "$work"
 start=$SECONDS
 cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/cpack" >"$work/cpack.log" 2>&1 ||
@@ -34,14 +43,6 @@ for path in ./usr/bin/skerrow ./usr/bin/skerrow-hub-sim ./usr/share/applications
   grep -q " $path\$" <<<"$contents" || fail "the package lacks $path"
 done
 
-# Root makes the tree directly; anyone else needs user namespaces (unshare mode).
-mode=root
-if [ "$(id -u)" -ne 0 ]; then
-  mode=unshare
-  unshare --user --map-root-user true 2>/dev/null && command -v newuidmap >/dev/null &&
-    grep -q "^$(id -un):" /etc/subuid 2>/dev/null ||
-    { echo "SKIP: not root, and no user namespaces with subordinate ids for mmdebstrap"; exit 77; }
-fi
 in_root='chroot "$1" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8'
 start=$SECONDS
 mkdir -p "$work/tmp"
