@@ -13,7 +13,7 @@ std::shared_ptr<WeatherModel> makeDesktopModel(std::shared_ptr<MainQueue> queue,
         .name = app::kName,
         .comment = app::kComment,
         .executable = XdgAutostart::runningExecutable(),
-        .icon = "skerrow",
+        .icon = app::kId,  // the installed hicolor icon
     });
     return WeatherModel::create({.queue = std::move(queue),
                                  .preferences = std::make_shared<SettingsPreferences>(),
