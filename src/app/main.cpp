@@ -71,6 +71,10 @@ struct SkerrowMain {
             std::cerr << "skerrow: " << error << "\n\n" << Options::usage();
             return 2;
         }
+        for (const std::string& warning : options->warnings) {
+            std::cerr << "skerrow: " << warning << "\n";
+        }
+        const std::vector<std::string> modelArguments = options->modelArguments(arguments.empty() ? "skerrow" : arguments.front());
         if (options->help) {
             std::cout << Options::usage();
             return 0;
@@ -96,9 +100,9 @@ struct SkerrowMain {
             setenv("QT_NO_GLIB", "1", 0);
             QCoreApplication application(argc, argv);
             describe();
-            return runHeadless(*options, arguments);
+            return runHeadless(*options, modelArguments);
         }
-        return runDesktop(*options, arguments, argc, argv);
+        return runDesktop(*options, modelArguments, argc, argv);
     }
 };
 
