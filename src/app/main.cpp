@@ -91,6 +91,9 @@ struct SkerrowMain {
             describe();
             return renderScreenshot(*options);
         }
+        if (options->formatGiven && !options->headless && hasDisplay()) {
+            std::cerr << "skerrow: --format applies only with --headless\n";
+        }
         if (!options->headless && !hasDisplay()) {
             std::cerr << "skerrow: no display (neither DISPLAY nor WAYLAND_DISPLAY is set); "
                          "running headless\n";

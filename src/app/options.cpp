@@ -104,6 +104,7 @@ std::optional<Options> Options::parse(const std::vector<std::string>& arguments,
                 return std::nullopt;
             }
             options.format = *known;
+            options.formatGiven = true;
         } else if (name == "--screenshot") {
             const auto path = required();
             if (!path) {

@@ -27,6 +27,7 @@ struct Options {
     bool demo = false;         // --demo: also run the bundled hub simulator on loopback
     bool showPopover = false;  // --show-popover: open the panel 1 s after launch
     Format format = Format::tsv;                            // --format FORMAT
+    bool formatGiven = false;
     std::optional<std::filesystem::path> diagnosticOutput;  // --diagnostic-output PATH
     std::optional<std::filesystem::path> screenshot;        // --screenshot PATH
     std::string screenshotState = "live";                   // --state NAME
