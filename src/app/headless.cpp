@@ -120,96 +120,117 @@ std::string formatLine(Options::Format format, const BarStatus& status) {
     return title + '\t' + printable(status.title.tooltip);
 }
 
-int runHeadless(const Options& options, const std::vector<std::string>& arguments) {
-    // A reader that goes away must end the run through the quit path below, not kill it.
-    std::signal(SIGPIPE, SIG_IGN);
-    const SignalWatcher signalWatcher;
-    const auto queue = std::make_shared<QtMainQueue>();
-    const auto model = makeDesktopModel(queue, arguments);
+namespace {
 
-    bool quitting = false;
-    const auto quit = [&quitting] {
-        if (!quitting) {
-            quitting = true;
-            QCoreApplication::quit();
-        }
-    };
+// One headless run: the model, its lines on standard output and the listener's supervision.
+class HeadlessRun {
+public:
+    HeadlessRun(const Options& options, const std::vector<std::string>& arguments)
+        : format_(options.format), model_(makeDesktopModel(std::make_shared<QtMainQueue>(), arguments)) {
+        model_->setChanged([this] { printIfChanged(); });
+        printIfChanged();
+        // Lines are written as they come and flushed when the event loop is about to wait,
+        // so a burst of packets costs one write, and a quiet tick no extra wake-up.
+        QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
+                         &context_, [this] { flush(); });
+        watchReader();
+        retry_.setInterval(kRetryMilliseconds);
+        QObject::connect(&retry_, &QTimer::timeout, &context_, [this] { model_->start(); });
+        superviseListener();
+        errors_ = model_->observe([this, lastError = model_->error()]() mutable {
+            // Observers run on every change; only the error and the listening state matter.
+            if (model_->error() != lastError || model_->listener().listening() == retry_.isActive()) {
+                lastError = model_->error();
+                superviseListener();
+            }
+        });
+        QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, &context_,
+                         [this] { model_->listener().stop(); });
+    }
 
-    // Lines are written as they come and flushed when the event loop is about to wait, so
-    // a burst of packets costs one write, and a quiet tick no extra wake-up. A failed
-    // write means the reader is gone (EPIPE).
-    std::string shownLine;
-    bool anyLine = false;
-    const auto refresh = [&] {
-        std::string line = formatLine(options.format, BarStatus::from(*model));
-        if (!anyLine || line != shownLine) {
-            anyLine = true;
-            shownLine = std::move(line);
-            std::cout << shownLine << '\n';
+private:
+    void printIfChanged() {
+        std::string line = formatLine(format_, BarStatus::from(*model_));
+        if (!shownLine_ || line != *shownLine_) {
+            shownLine_ = std::move(line);
+            std::cout << *shownLine_ << '\n';
         }
-    };
-    QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, [&] {
+    }
+
+    void flush() {
         errno = 0;
         if (!std::cout.flush()) {
             if (errno == EPIPE) {
-                quit();
+                quit();  // the reader is gone
             }
-            std::cout.clear();  // a full disk or the like: keep trying with the next line
+            std::cout.clear();  // a full disk or the like: try again with the next line
         }
-    });
-    // Lines come only on change, so a reader that closes its end can go unnoticed for long;
-    // a pipe or socket whose reader is gone reports an error when polled.
-    std::unique_ptr<QSocketNotifier> readerWatch;
-    if (isPipeOrSocket(STDOUT_FILENO)) {
-        readerWatch = std::make_unique<QSocketNotifier>(STDOUT_FILENO, QSocketNotifier::Read);
-        QObject::connect(readerWatch.get(), &QSocketNotifier::activated, [&] {
+    }
+
+    // Lines come only on change, so a reader that closes its end could go unnoticed for
+    // long; a pipe or socket whose reader is gone reports an error when polled.
+    void watchReader() {
+        if (!isPipeOrSocket(STDOUT_FILENO)) {
+            return;
+        }
+        readerWatch_ = std::make_unique<QSocketNotifier>(STDOUT_FILENO, QSocketNotifier::Read);
+        QObject::connect(readerWatch_.get(), &QSocketNotifier::activated, &context_, [this] {
             if (readerGone(STDOUT_FILENO)) {
                 quit();
             } else {
-                readerWatch->setEnabled(false);  // readable for another reason: rely on writes
+                readerWatch_->setEnabled(false);  // readable for another reason: rely on writes
             }
         });
     }
-    model->setChanged(refresh);
-    refresh();
 
     // The port may be held by another program: say so once, try again every few seconds,
     // and say when listening starts.
-    QTimer retry;
-    retry.setInterval(kRetryMilliseconds);
-    QObject::connect(&retry, &QTimer::timeout, [&] { model->start(); });
-    std::optional<std::string> shownError;
-    const auto reportError = [&] {
-        const bool listening = model->listener().listening();
-        if (listening && retry.isActive()) {
-            retry.stop();
-            std::cerr << "skerrow: listening on UDP " << model->listener().boundPort() << "\n";
-        } else if (!listening && !retry.isActive()) {
-            retry.start();
+    void superviseListener() {
+        const bool listening = model_->listener().listening();
+        if (listening && retry_.isActive()) {
+            retry_.stop();
+            std::cerr << "skerrow: listening on UDP " << model_->listener().boundPort() << "\n";
+        } else if (!listening && !retry_.isActive()) {
+            retry_.start();
         }
-        if (model->error() != shownError) {
-            shownError = model->error();
-            if (shownError) {
-                std::cerr << "skerrow: " << printable(*shownError) << "\n";
+        if (model_->error() != shownError_) {
+            shownError_ = model_->error();
+            if (shownError_) {
+                std::cerr << "skerrow: " << printable(*shownError_) << "\n";
             }
         }
-        refresh();
-    };
-    reportError();
-    const Subscription errors = model->observe([&, lastError = model->error()]() mutable {
-        // Observers run on every change; only a change of the error or of listening matters.
-        if (model->error() != lastError || model->listener().listening() == retry.isActive()) {
-            lastError = model->error();
-            reportError();
-        }
-    });
+        printIfChanged();
+    }
 
+    void quit() {
+        if (!quitting_) {
+            quitting_ = true;
+            QCoreApplication::quit();
+        }
+    }
+
+    Options::Format format_;
+    std::shared_ptr<WeatherModel> model_;
+    std::optional<std::string> shownLine_;
+    std::optional<std::string> shownError_;
+    std::unique_ptr<QSocketNotifier> readerWatch_;
+    QTimer retry_;
+    Subscription errors_;
+    bool quitting_ = false;
+    QObject context_;  // destroyed first, ending the connections made above
+};
+
+}  // namespace
+
+int runHeadless(const Options& options, const std::vector<std::string>& arguments) {
+    // A reader that goes away must end the run through the quit path, not kill it.
+    std::signal(SIGPIPE, SIG_IGN);
+    const SignalWatcher signalWatcher;
+    const HeadlessRun run(options, arguments);
     std::optional<DemoFeed> demo;
     if (options.demo) {
         demo.emplace();
     }
-    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit,
-                     [&] { model->listener().stop(); });
     const int code = QCoreApplication::exec();
     std::cout.flush();
     return code;
