@@ -240,11 +240,11 @@ TEST_F(HeadlessTest, RetriesAPortHeldAtStartAndSaysWhenItListens) {
     EXPECT_TRUE(WIFEXITED(*exit) && WEXITSTATUS(*exit) == 0);
 }
 
-// A status bar that reloads: it closes its end of the pipe with SIGPIPE ignored, as the
-// children of some bars have it.
-TEST_F(HeadlessTest, QuitsWithinASecondWhenTheReaderGoesAwayWithSigpipeIgnored) {
+// A status bar that reloads closes its end of the pipe; the children of some bars have
+// SIGPIPE ignored, of others not.
+TEST_F(HeadlessTest, QuitsWithinASecondWhenTheReaderGoesAwayWhateverSigpipesDisposition) {
     SKIP_WHEN_THE_PORT_IS_SHARED();
-    for (const char* format : {"tsv", "waybar"}) {
+    for (const auto& [format, disposition] : {std::pair{"waybar", SIG_IGN}, std::pair{"tsv", SIG_DFL}}) {
         SCOPED_TRACE(format);
         int out[2];
         ASSERT_EQ(pipe2(out, O_CLOEXEC), 0);
@@ -270,7 +270,7 @@ TEST_F(HeadlessTest, QuitsWithinASecondWhenTheReaderGoesAwayWithSigpipeIgnored) 
         std::string formatOption = std::string("--format=") + format;
         char* argv[] = {program.data(), headless.data(), formatOption.data(), nullptr};
         // An ignored signal stays ignored across exec.
-        const auto previous = ::signal(SIGPIPE, SIG_IGN);
+        const auto previous = ::signal(SIGPIPE, disposition);
         pid_t pid = -1;
         const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv, envp.data());
         ::signal(SIGPIPE, previous);
