@@ -35,7 +35,9 @@ bool processUntil(const std::function<bool()>& done, int milliseconds = 5000) {
 }
 
 TEST(SettingsPreferences, KeepsTextsAndBooleansAcrossRestarts) {
-    const fs::path file = scratchFile("round-trip.ini");
+    const fs::path folder = scratchFile("first-start");
+    fs::remove_all(folder);
+    const fs::path file = folder / "skerrow.ini";  // in a folder that does not exist yet
     {
         SettingsPreferences preferences(file);
         EXPECT_EQ(preferences.text("station"), std::nullopt);
