@@ -1,5 +1,9 @@
 #include "app/headless.hpp"
 
+#include <cerrno>
+#include <csignal>
+#include <iostream>
+#include <nlohmann/json.hpp>
 #include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -8,16 +12,13 @@
 #include <QCoreApplication>
 #include <QSocketNotifier>
 #include <QTimer>
-#include <cerrno>
-#include <csignal>
-#include <iostream>
-#include <nlohmann/json.hpp>
 
 #include "app/demo_feed.hpp"
 #include "app/model_factory.hpp"
 #include "app/signal_watcher.hpp"
 #include "model/printable.hpp"
 #include "model/weather_model.hpp"
+
 #include "platform/qt/qt_main_queue.hpp"
 
 namespace skerrow {
@@ -28,10 +29,14 @@ constexpr int kRetryMilliseconds = 5000;
 
 const char* stateName(BarStatus::State state) {
     switch (state) {
-        case BarStatus::State::live: return "live";
-        case BarStatus::State::stale: return "stale";
-        case BarStatus::State::waiting: return "waiting";
-        case BarStatus::State::error: return "error";
+        case BarStatus::State::live:
+            return "live";
+        case BarStatus::State::stale:
+            return "stale";
+        case BarStatus::State::waiting:
+            return "waiting";
+        case BarStatus::State::error:
+            return "error";
     }
     return "error";
 }
@@ -39,10 +44,14 @@ const char* stateName(BarStatus::State state) {
 // i3blocks colours: the bar's own text colour would hide a stale or missing reading.
 const char* stateColour(BarStatus::State state) {
     switch (state) {
-        case BarStatus::State::live: return "#FFFFFF";
-        case BarStatus::State::stale: return "#8C8C8C";
-        case BarStatus::State::waiting: return "#8C8C8C";
-        case BarStatus::State::error: return "#FF6B6B";
+        case BarStatus::State::live:
+            return "#FFFFFF";
+        case BarStatus::State::stale:
+            return "#8C8C8C";
+        case BarStatus::State::waiting:
+            return "#8C8C8C";
+        case BarStatus::State::error:
+            return "#FF6B6B";
     }
     return "#FF6B6B";
 }
@@ -52,10 +61,17 @@ std::string markupEscaped(const std::string& text) {
     out.reserve(text.size());
     for (const char c : text) {
         switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            default: out += c;
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            default:
+                out += c;
         }
     }
     return out;
@@ -101,7 +117,8 @@ BarStatus BarStatus::from(const WeatherModel& model) {
 std::string formatLine(Options::Format format, const BarStatus& status) {
     const std::string title = printable(status.title.title);
     const std::string tooltip =
-        printable(status.state == BarStatus::State::error && status.error ? *status.error : status.title.tooltip);
+        printable(status.state == BarStatus::State::error && status.error ? *status.error
+                                                                          : status.title.tooltip);
     switch (format) {
         case Options::Format::plain:
             return title;
@@ -126,20 +143,22 @@ namespace {
 class HeadlessRun {
 public:
     HeadlessRun(const Options& options, const std::vector<std::string>& arguments)
-        : format_(options.format), model_(makeDesktopModel(std::make_shared<QtMainQueue>(), arguments)) {
+        : format_(options.format)
+        , model_(makeDesktopModel(std::make_shared<QtMainQueue>(), arguments)) {
         model_->setChanged([this] { printIfChanged(); });
         printIfChanged();
         // Lines are written as they come and flushed when the event loop is about to wait,
         // so a burst of packets costs one write, and a quiet tick no extra wake-up.
-        QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
-                         &context_, [this] { flush(); });
+        QObject::connect(QAbstractEventDispatcher::instance(),
+                         &QAbstractEventDispatcher::aboutToBlock, &context_, [this] { flush(); });
         watchReader();
         retry_.setInterval(kRetryMilliseconds);
         QObject::connect(&retry_, &QTimer::timeout, &context_, [this] { model_->start(); });
         superviseListener();
         errors_ = model_->observe([this, lastError = model_->error()]() mutable {
             // Observers run on every change; only the error and the listening state matter.
-            if (model_->error() != lastError || model_->listener().listening() == retry_.isActive()) {
+            if (model_->error() != lastError ||
+                model_->listener().listening() == retry_.isActive()) {
                 lastError = model_->error();
                 superviseListener();
             }

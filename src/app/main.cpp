@@ -1,8 +1,9 @@
-#include <QApplication>
-#include <QCoreApplication>
 #include <cstdlib>
 #include <iostream>
 #include <optional>
+
+#include <QApplication>
+#include <QCoreApplication>
 
 #include "app/app_delegate.hpp"
 #include "app/app_info.hpp"
@@ -26,7 +27,8 @@ bool hasDisplay() {
     }
     // An explicit platform (offscreen, vnc, ...) needs no display server.
     const char* platform = std::getenv("QT_QPA_PLATFORM");
-    return platform != nullptr && platform[0] != '\0' && std::string(platform).find("xcb") == std::string::npos &&
+    return platform != nullptr && platform[0] != '\0' &&
+           std::string(platform).find("xcb") == std::string::npos &&
            std::string(platform).find("wayland") == std::string::npos;
 }
 
@@ -36,7 +38,8 @@ void describe() {
     QCoreApplication::setApplicationVersion(QString::fromLatin1(app::kVersion));
 }
 
-int runDesktop(const Options& options, const std::vector<std::string>& arguments, int argc, char** argv) {
+int runDesktop(const Options& options, const std::vector<std::string>& arguments, int argc,
+               char** argv) {
     QApplication application(argc, argv);
     describe();
     QGuiApplication::setApplicationDisplayName(QString::fromLatin1(app::kName));
@@ -74,7 +77,8 @@ struct SkerrowMain {
         for (const std::string& warning : options->warnings) {
             std::cerr << "skerrow: " << warning << "\n";
         }
-        const std::vector<std::string> modelArguments = options->modelArguments(arguments.empty() ? "skerrow" : arguments.front());
+        const std::vector<std::string> modelArguments =
+            options->modelArguments(arguments.empty() ? "skerrow" : arguments.front());
         if (options->help) {
             std::cout << Options::usage();
             return 0;

@@ -45,14 +45,14 @@ std::string Options::usage() {
 std::optional<Options> Options::parse(const std::vector<std::string>& arguments,
                                       std::string& error) {
     Options options;
-    options.showPopover =
-        std::find(arguments.begin() + (arguments.empty() ? 0 : 1), arguments.end(), "--show-popover") !=
-        arguments.end();
+    options.showPopover = std::find(arguments.begin() + (arguments.empty() ? 0 : 1),
+                                    arguments.end(), "--show-popover") != arguments.end();
     std::vector<std::string> unknown;
     for (std::size_t i = 1; i < arguments.size(); ++i) {
         std::string name = arguments[i];
         std::optional<std::string> inlineValue;
-        if (const auto equals = name.find('='); name.starts_with("--") && equals != std::string::npos) {
+        if (const auto equals = name.find('=');
+            name.starts_with("--") && equals != std::string::npos) {
             inlineValue = name.substr(equals + 1);
             name.resize(equals);
         }
@@ -91,7 +91,8 @@ std::optional<Options> Options::parse(const std::vector<std::string>& arguments,
             if (path && !path->empty() && !options.diagnosticOutput) {
                 options.diagnosticOutput = *path;  // the first one counts
             } else if (path && path->empty()) {
-                options.warnings.push_back("--diagnostic-output has an empty path; no diagnostic file is kept");
+                options.warnings.push_back(
+                    "--diagnostic-output has an empty path; no diagnostic file is kept");
             }
         } else if (name == "--format") {
             const auto format = required();

@@ -23,10 +23,10 @@ struct Options {
         i3blocks,  // one JSON object per line: full_text, short_text, color
     };
 
-    bool headless = false;     // --headless: no display; print the title on every change
-    bool demo = false;         // --demo: also run the bundled hub simulator on loopback
-    bool showPopover = false;  // --show-popover: open the panel 1 s after launch
-    Format format = Format::tsv;                            // --format FORMAT
+    bool headless = false;        // --headless: no display; print the title on every change
+    bool demo = false;            // --demo: also run the bundled hub simulator on loopback
+    bool showPopover = false;     // --show-popover: open the panel 1 s after launch
+    Format format = Format::tsv;  // --format FORMAT
     bool formatGiven = false;
     std::optional<std::filesystem::path> diagnosticOutput;  // --diagnostic-output PATH
     std::optional<std::filesystem::path> screenshot;        // --screenshot PATH

@@ -1,5 +1,9 @@
 #include "app/single_instance.hpp"
 
+#include <cerrno>
+#include <cstring>
+#include <iostream>
+#include <optional>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -7,10 +11,6 @@
 
 #include <QDir>
 #include <QLocalSocket>
-#include <cerrno>
-#include <cstring>
-#include <iostream>
-#include <optional>
 
 namespace skerrow {
 
@@ -61,7 +61,8 @@ QStringList SingleInstance::defaultCandidates() {
     QStringList candidates;
     if (const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR"); runtime.startsWith(u'/')) {
         if (const auto why = unusableFolder(runtime, false)) {
-            warn(QStringLiteral("not using XDG_RUNTIME_DIR %1: %2").arg(runtime, QString::fromStdString(*why)));
+            warn(QStringLiteral("not using XDG_RUNTIME_DIR %1: %2")
+                     .arg(runtime, QString::fromStdString(*why)));
         } else {
             candidates << runtime + QStringLiteral("/skerrow-%1.socket").arg(uid);
         }
@@ -71,7 +72,8 @@ QStringList SingleInstance::defaultCandidates() {
         cache = QDir::homePath() + QStringLiteral("/.cache");
     }
     QDir().mkpath(cache);
-    for (const QString& folder : {QDir::tempPath() + QStringLiteral("/skerrow-") + uid, cache + QStringLiteral("/skerrow")}) {
+    for (const QString& folder : {QDir::tempPath() + QStringLiteral("/skerrow-") + uid,
+                                  cache + QStringLiteral("/skerrow")}) {
         if (const auto why = unusableFolder(folder, true)) {
             warn(QStringLiteral("not using %1 for the single-instance socket: %2")
                      .arg(folder, QString::fromStdString(*why)));
@@ -109,8 +111,10 @@ bool SingleInstance::serve(std::function<void()> reopen) {
     for (const QString& path : candidates_) {
         auto server = std::make_unique<QLocalServer>();
         server->setSocketOptions(QLocalServer::UserAccessOption);
-        if (QFile::encodeName(path).size() >= static_cast<qsizetype>(sizeof(sockaddr_un::sun_path))) {
-            warn(QStringLiteral("cannot serve later launches at %1: the path is too long").arg(path));
+        if (QFile::encodeName(path).size() >=
+            static_cast<qsizetype>(sizeof(sockaddr_un::sun_path))) {
+            warn(QStringLiteral("cannot serve later launches at %1: the path is too long")
+                     .arg(path));
             continue;
         }
         if (!server->listen(path)) {
@@ -119,14 +123,16 @@ bool SingleInstance::serve(std::function<void()> reopen) {
             struct stat info {};
             const bool exists = lstat(QFile::encodeName(path).constData(), &info) == 0;
             if (exists && S_ISDIR(info.st_mode)) {
-                warn(QStringLiteral("cannot serve later launches at %1: a folder is in its place").arg(path));
+                warn(QStringLiteral("cannot serve later launches at %1: a folder is in its place")
+                         .arg(path));
                 continue;
             }
             if (exists) {
                 QLocalServer::removeServer(path);
             }
             if (!server->listen(path)) {
-                warn(QStringLiteral("cannot serve later launches at %1: %2").arg(path, server->errorString()));
+                warn(QStringLiteral("cannot serve later launches at %1: %2")
+                         .arg(path, server->errorString()));
                 continue;
             }
         }
@@ -135,8 +141,9 @@ bool SingleInstance::serve(std::function<void()> reopen) {
         break;
     }
     if (!server_) {
-        warn(QStringLiteral("no usable place for the single-instance socket; "
-                            "a later launch will start a second instance"));
+        warn(
+            QStringLiteral("no usable place for the single-instance socket; "
+                           "a later launch will start a second instance"));
         return false;
     }
     QObject::connect(server_.get(), &QLocalServer::newConnection, server_.get(), [this, reopen] {

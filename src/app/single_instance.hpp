@@ -1,10 +1,11 @@
 #pragma once
 
+#include <functional>
+#include <memory>
+
 #include <QLocalServer>
 #include <QString>
 #include <QStringList>
-#include <functional>
-#include <memory>
 
 namespace skerrow {
 

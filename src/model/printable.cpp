@@ -50,10 +50,10 @@ std::optional<Decoded> decode(std::string_view text) {
 
 bool mustEscape(char32_t c) {
     return c < 0x20 || (c >= 0x7F && c <= 0x9F)  // C0, DEL, C1
-           || c == 0x061C                         // Arabic letter mark
-           || c == 0x200E || c == 0x200F          // left-to-right and right-to-left marks
-           || (c >= 0x2028 && c <= 0x202E)        // line/paragraph separators, embeddings, overrides
-           || (c >= 0x2066 && c <= 0x2069);       // isolates
+           || c == 0x061C                        // Arabic letter mark
+           || c == 0x200E || c == 0x200F         // left-to-right and right-to-left marks
+           || (c >= 0x2028 && c <= 0x202E)       // line/paragraph separators, embeddings, overrides
+           || (c >= 0x2066 && c <= 0x2069);      // isolates
 }
 
 void appendHex(std::string& out, unsigned value, int digits) {

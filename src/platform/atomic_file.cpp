@@ -1,14 +1,13 @@
 #include "platform/atomic_file.hpp"
 
-#include <fcntl.h>
-#include <signal.h>
-#include <unistd.h>
-
 #include <atomic>
 #include <cerrno>
 #include <charconv>
+#include <fcntl.h>
 #include <mutex>
 #include <set>
+#include <signal.h>
+#include <unistd.h>
 
 namespace skerrow {
 
@@ -82,7 +81,8 @@ std::error_code writeFileAtomically(const std::filesystem::path& path, std::stri
     std::filesystem::path temporary;
     int fd = -1;
     for (int attempt = 0; fd < 0 && attempt < 16; ++attempt) {
-        temporary = folder / (prefix + std::to_string(getpid()) + "-" + std::to_string(counter++) + ".tmp");
+        temporary =
+            folder / (prefix + std::to_string(getpid()) + "-" + std::to_string(counter++) + ".tmp");
         fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST) {
             return lastError();

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <charconv>
+#include <cstring>
 #include <optional>
 
 namespace skerrow::ini {
@@ -10,6 +11,9 @@ namespace {
 
 constexpr std::string_view kGeneral = "General";
 constexpr std::string_view kSpace = " \t";
+// Controls with a letter escape, and their letters, position for position.
+constexpr const char* kNamedControls = "\a\b\f\n\r\t\v";
+constexpr const char* kNamedEscapes = "abfnrtv";
 
 std::string_view trimmed(std::string_view text) {
     const auto first = text.find_first_not_of(kSpace);
@@ -75,20 +79,15 @@ Value unescaped(std::string_view raw) {
             started = true;
             const char e = raw.front();
             raw.remove_prefix(1);
-            switch (e) {
-                case 'a': value.text += '\a'; break;
-                case 'b': value.text += '\b'; break;
-                case 'f': value.text += '\f'; break;
-                case 'n': value.text += '\n'; break;
-                case 'r': value.text += '\r'; break;
-                case 't': value.text += '\t'; break;
-                case 'v': value.text += '\v'; break;
-                case 'x': appendUtf8(value.text, number(raw, 16, 4)); break;
-                case '0': case '1': case '2': case '3': case '4': case '5': case '6': case '7':
-                    raw = std::string_view(raw.data() - 1, raw.size() + 1);
-                    appendUtf8(value.text, number(raw, 8, 3));
-                    break;
-                default: value.text += e;  // \" \\ \' \? and anything else stand for themselves
+            if (const char* named = std::strchr(kNamedEscapes, e); named != nullptr && e != '\0') {
+                value.text += kNamedControls[named - kNamedEscapes];
+            } else if (e == 'x') {
+                appendUtf8(value.text, number(raw, 16, 4));
+            } else if (e >= '0' && e <= '7') {
+                raw = std::string_view(raw.data() - 1, raw.size() + 1);
+                appendUtf8(value.text, number(raw, 8, 3));
+            } else {
+                value.text += e;  // \" \\ \' \? and anything else stand for themselves
             }
         } else if (!quoted && c == ';') {
             break;
@@ -152,26 +151,32 @@ std::string escapedValue(std::string_view text) {
     if (text.starts_with('@')) {
         body += '@';  // Qt reads a leading '@' as a type tag unless doubled
     }
+    bool afterHex = false;  // a hex digit right after \xNN would be read as part of it
     for (const char c : text) {
-        switch (c) {
-            case '\\': body += "\\\\"; break;
-            case '"': body += "\\\""; break;
-            case '\n': body += "\\n"; break;
-            case '\r': body += "\\r"; break;
-            case '\t': body += "\\t"; break;
-            case ',': case ';': case '=':
-                quote = true;
-                body += c;
-                break;
-            default:
-                if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
-                    static constexpr char kHex[] = "0123456789abcdef";
-                    body += "\\x";
-                    body += kHex[static_cast<unsigned char>(c) >> 4];
-                    body += kHex[c & 0xF];
-                } else {
-                    body += c;
-                }
+        const bool hexDigit = std::isxdigit(static_cast<unsigned char>(c)) != 0;
+        if (afterHex && hexDigit) {
+            static constexpr char kHex[] = "0123456789abcdef";
+            body += "\\x";
+            body += kHex[static_cast<unsigned char>(c) >> 4];
+            body += kHex[c & 0xF];
+            continue;
+        }
+        afterHex = false;
+        if (c == '\\' || c == '"') {
+            body += '\\';
+            body += c;
+        } else if (const char* named = c == '\0' ? nullptr : std::strchr(kNamedControls, c)) {
+            body += '\\';
+            body += kNamedEscapes[named - kNamedControls];
+        } else if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
+            static constexpr char kHex[] = "0123456789abcdef";
+            body += "\\x";
+            body += kHex[static_cast<unsigned char>(c) >> 4];
+            body += kHex[c & 0xF];
+            afterHex = true;
+        } else {
+            quote = quote || c == ',' || c == ';' || c == '=';
+            body += c;
         }
     }
     return quote ? "\"" + body + "\"" : body;
@@ -242,7 +247,9 @@ std::string write(const std::map<std::string, std::string>& values) {
     }
     std::string text;
     for (const auto& [section, lines] : sections) {
-        text += (text.empty() ? "" : "\n") + ("[" + (section.empty() ? std::string(kGeneral) : escapedName(section)) + "]\n") + lines;
+        text += (text.empty() ? "" : "\n") +
+                ("[" + (section.empty() ? std::string(kGeneral) : escapedName(section)) + "]\n") +
+                lines;
     }
     return text;
 }

@@ -1,18 +1,17 @@
+#include <cstring>
+#include <functional>
+#include <iostream>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstring>
-#include <functional>
-#include <iostream>
-
 #include <QApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 
 #include <gtest/gtest.h>
@@ -26,9 +25,9 @@ namespace skerrow {
 namespace {
 
 struct Pixels {
-    int opaque = 0;     // pixels with any coverage
-    int light = 0;      // bright, well covered: the text's face
-    int dark = 0;       // dark, well covered: its rim
+    int opaque = 0;  // pixels with any coverage
+    int light = 0;   // bright, well covered: the text's face
+    int dark = 0;    // dark, well covered: its rim
     int maxAlpha = 0;
     bool edgesClear = true;  // nothing drawn in the outermost column on either side
 };
@@ -185,24 +184,39 @@ TEST(SingleInstance, UsesOnlyFoldersOfItsOwnUserThatNobodyElseMayEnter) {
          .prepare = [] { return qunsetenv("XDG_RUNTIME_DIR"); },
          .expected = {tempFolder + QStringLiteral("/skerrow.socket"), cacheSocket}},
         {.name = "a runtime folder that others may enter is not used",
-         .prepare = [&] { return chmod(QFile::encodeName(temp).constData(), 0755) == 0 && qputenv("XDG_RUNTIME_DIR", temp.toUtf8()); },
+         .prepare =
+             [&] {
+                 return chmod(QFile::encodeName(temp).constData(), 0755) == 0 &&
+                        qputenv("XDG_RUNTIME_DIR", temp.toUtf8());
+             },
          .expected = {tempFolder + QStringLiteral("/skerrow.socket"), cacheSocket}},
         {.name = "a private runtime folder of the user comes first",
-         .prepare = [&] { return chmod(QFile::encodeName(temp).constData(), 0700) == 0 && qputenv("XDG_RUNTIME_DIR", temp.toUtf8()); },
+         .prepare =
+             [&] {
+                 return chmod(QFile::encodeName(temp).constData(), 0700) == 0 &&
+                        qputenv("XDG_RUNTIME_DIR", temp.toUtf8());
+             },
          .expected = {temp + QStringLiteral("/skerrow-") + uid + QStringLiteral(".socket"),
                       tempFolder + QStringLiteral("/skerrow.socket"), cacheSocket}},
         {.name = "a temporary folder made by someone with access for others is skipped",
-         .prepare = [&] { return qunsetenv("XDG_RUNTIME_DIR") && chmod(QFile::encodeName(tempFolder).constData(), 0777) == 0; },
+         .prepare =
+             [&] {
+                 return qunsetenv("XDG_RUNTIME_DIR") &&
+                        chmod(QFile::encodeName(tempFolder).constData(), 0777) == 0;
+             },
          .expected = {cacheSocket}},
         {.name = "a symbolic link in its place is skipped",
-         .prepare = [&] { return QDir(tempFolder).removeRecursively() && QFile::link(cache, tempFolder); },
+         .prepare =
+             [&] { return QDir(tempFolder).removeRecursively() && QFile::link(cache, tempFolder); },
          .expected = {cacheSocket}},
         {.name = "a folder of another user is skipped",
-         .prepare = [&] {
-             QFile::remove(tempFolder);
-             return getuid() == 0 && mkdir(QFile::encodeName(tempFolder).constData(), 0700) == 0 &&
-                    chown(QFile::encodeName(tempFolder).constData(), 65534, 65534) == 0;
-         },
+         .prepare =
+             [&] {
+                 QFile::remove(tempFolder);
+                 return getuid() == 0 &&
+                        mkdir(QFile::encodeName(tempFolder).constData(), 0700) == 0 &&
+                        chown(QFile::encodeName(tempFolder).constData(), 65534, 65534) == 0;
+             },
          .expected = {cacheSocket}},
     };
     for (const Case& c : cases) {
@@ -242,7 +256,8 @@ TEST(SingleInstance, NeverHandsOverToAServerOfAnotherUser) {
         sockaddr_un address{};
         address.sun_family = AF_UNIX;
         std::memcpy(address.sun_path, name.constData(), static_cast<std::size_t>(name.size()));
-        if (bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || listen(fd, 4) != 0) {
+        if (bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+            listen(fd, 4) != 0) {
             _exit(1);
         }
         chmod(name.constData(), 0777);
@@ -260,7 +275,8 @@ TEST(SingleInstance, NeverHandsOverToAServerOfAnotherUser) {
     EXPECT_FALSE(SingleInstance({path}).askRunningToReopen());
     int status = 0;
     ASSERT_EQ(waitpid(other, &status, 0), other);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the other user's server was sent a request";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        << "the other user's server was sent a request";
 }
 
 TEST(Options, ParsesTheCommandLine) {
@@ -271,8 +287,9 @@ TEST(Options, ParsesTheCommandLine) {
         std::function<void(const Options&)> check;
     };
     const Case cases[] = {
-        {"every option", {"skerrow", "--demo", "--headless", "--format", "waybar", "--diagnostic-output",
-                          "/tmp/s.json", "--screenshot", "a.png", "--state", "stale"},
+        {"every option",
+         {"skerrow", "--demo", "--headless", "--format", "waybar", "--diagnostic-output",
+          "/tmp/s.json", "--screenshot", "a.png", "--state", "stale"},
          [](const Options& o) {
              EXPECT_TRUE(o.demo && o.headless && !o.showPopover);
              EXPECT_EQ(o.format, Format::waybar);
@@ -281,15 +298,17 @@ TEST(Options, ParsesTheCommandLine) {
              EXPECT_EQ(o.screenshotState, "stale");
              EXPECT_TRUE(o.warnings.empty());
          }},
-        {"values after =", {"skerrow", "--format=i3blocks", "--diagnostic-output=/tmp/a=b.json", "--state=tray",
-                            "--screenshot=t.png"},
+        {"values after =",
+         {"skerrow", "--format=i3blocks", "--diagnostic-output=/tmp/a=b.json", "--state=tray",
+          "--screenshot=t.png"},
          [](const Options& o) {
              EXPECT_EQ(o.format, Format::i3blocks);
              EXPECT_EQ(o.diagnosticOutput, "/tmp/a=b.json");
              EXPECT_EQ(o.screenshot, "t.png");
              EXPECT_EQ(o.screenshotState, "tray");
          }},
-        {"--show-popover as the diagnostic path still counts", {"skerrow", "--diagnostic-output", "--show-popover"},
+        {"--show-popover as the diagnostic path still counts",
+         {"skerrow", "--diagnostic-output", "--show-popover"},
          [](const Options& o) {
              EXPECT_TRUE(o.showPopover);
              EXPECT_EQ(o.diagnosticOutput, "--show-popover");
@@ -301,11 +320,13 @@ TEST(Options, ParsesTheCommandLine) {
              EXPECT_EQ(o.modelArguments("skerrow"),
                        (std::vector<std::string>{"skerrow", "--diagnostic-output", "a.json"}));
          }},
-        {"a session manager's arguments are ignored with a warning", {"skerrow", "-session", "10d3f", "--show-popover", "--demo=1"},
+        {"a session manager's arguments are ignored with a warning",
+         {"skerrow", "-session", "10d3f", "--show-popover", "--demo=1"},
          [](const Options& o) {
              EXPECT_TRUE(o.showPopover);
              EXPECT_FALSE(o.demo);
-             EXPECT_EQ(o.warnings, std::vector<std::string>{"ignoring unknown arguments: -session 10d3f --demo=1"});
+             EXPECT_EQ(o.warnings, std::vector<std::string>{
+                                       "ignoring unknown arguments: -session 10d3f --demo=1"});
              EXPECT_EQ(o.format, Format::tsv);
              EXPECT_EQ(o.modelArguments("skerrow"), std::vector<std::string>{"skerrow"});
          }},

@@ -1,19 +1,18 @@
 #include "app/headless.hpp"
 
-#include <fcntl.h>
-#include <netinet/in.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/socket.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <chrono>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <netinet/in.h>
 #include <nlohmann/json.hpp>
+#include <signal.h>
+#include <spawn.h>
 #include <sstream>
+#include <sys/socket.h>
+#include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -37,9 +36,13 @@ TEST(HeadlessFormat, GoldenLinesForEveryStateWithHostileSerials) {
     // A serial that tries a fake column, a fake line, a retitled terminal, a reversed
     // text, markup and a JSON member.
     const std::string hostile = "ST-1\t9°C\n\x1b]0;x\x07\u202e<b>&\",\"class\":\"live";
-    const std::string shown = R"(ST-1\t9°C\n\u001b]0;x\u0007\u202e<b>&",)" "\"class\":\"live";
-    const auto status = [](State state, std::string title, std::string tooltip, std::optional<std::string> error = {}) {
-        return BarStatus{.title = {.title = std::move(title), .tooltip = std::move(tooltip)}, .state = state, .error = std::move(error)};
+    const std::string shown = R"(ST-1\t9°C\n\u001b]0;x\u0007\u202e<b>&",)"
+                              "\"class\":\"live";
+    const auto status = [](State state, std::string title, std::string tooltip,
+                           std::optional<std::string> error = {}) {
+        return BarStatus{.title = {.title = std::move(title), .tooltip = std::move(tooltip)},
+                         .state = state,
+                         .error = std::move(error)};
     };
     const BarStatus live = status(State::live, "22°C", hostile + " · Live LAN weather");
     const BarStatus stale = status(State::stale, "72°F ·", hostile + " · Waiting for fresh data");
@@ -99,9 +102,9 @@ protected:
     fs::path home;
 };
 
-#define SKIP_WHEN_THE_PORT_IS_SHARED()                                                  \
-    if (test::udpPortInUse(50222)) {                                                    \
-        GTEST_SKIP() << "another program listens on UDP 50222 (a running Skerrow?)";   \
+#define SKIP_WHEN_THE_PORT_IS_SHARED()                                               \
+    if (test::udpPortInUse(50222)) {                                                 \
+        GTEST_SKIP() << "another program listens on UDP 50222 (a running Skerrow?)"; \
     }
 
 std::optional<nlohmann::json> readJson(const fs::path& path) {
@@ -131,22 +134,27 @@ std::size_t count(const std::string& text, const std::string& part) {
 }
 
 std::string observation(const std::string& serial, double age = 0) {
-    const double now = std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
-    return nlohmann::json{{"serial_number", serial},
-                          {"type", "obs_st"},
-                          {"hub_sn", "HB-00000001"},
-                          {"obs", {{now - age, 0.2, 1.0, 1.8, 214, 3, 994.0, 21.6, 92, 1, 0, 0, 0, 0, 0, 0, 2.55, 1}}}}
+    const double now =
+        std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+    return nlohmann::json{
+        {"serial_number", serial},
+        {"type", "obs_st"},
+        {"hub_sn", "HB-00000001"},
+        {"obs",
+         {{now - age, 0.2, 1.0, 1.8, 214, 3, 994.0, 21.6, 92, 1, 0, 0, 0, 0, 0, 0, 2.55, 1}}}}
         .dump();
 }
 
 TEST_F(HeadlessTest, FedByTheSimulatorWritesTheDiagnosticFileAndPrintsTitles) {
     SKIP_WHEN_THE_PORT_IS_SHARED();
     const fs::path status = home / "status.json";
-    test::ChildProcess app({SKERROW_EXECUTABLE, "--headless", "--diagnostic-output=" + status.string()},
-                           environment());
+    test::ChildProcess app(
+        {SKERROW_EXECUTABLE, "--headless", "--diagnostic-output=" + status.string()},
+        environment());
     ASSERT_TRUE(app.waitForOutput([](const std::string& out) {
         return out.find("—°\tSkerrow · Discovering local stations\n") != std::string::npos;
-    })) << app.out() << app.err();
+    })) << app.out()
+        << app.err();
 
     std::jthread hub([](std::stop_token stop) {
         std::string error;
@@ -161,7 +169,8 @@ TEST_F(HeadlessTest, FedByTheSimulatorWritesTheDiagnosticFileAndPrintsTitles) {
     EXPECT_TRUE((*json)["temperature_c"].is_number());
     EXPECT_TRUE((*json)["last_seen"].is_number_float());
     EXPECT_TRUE(app.waitForOutput([](const std::string& out) {
-        return out.find("°F\tST-") != std::string::npos && out.find(" · Live LAN weather\n") != std::string::npos;
+        return out.find("°F\tST-") != std::string::npos &&
+               out.find(" · Live LAN weather\n") != std::string::npos;
     })) << app.out();
     hub.request_stop();
 
@@ -170,22 +179,25 @@ TEST_F(HeadlessTest, FedByTheSimulatorWritesTheDiagnosticFileAndPrintsTitles) {
     ASSERT_TRUE(exit);
     EXPECT_TRUE(WIFEXITED(*exit) && WEXITSTATUS(*exit) == 0) << app.err();
     EXPECT_FALSE(fs::exists(home / "config" / "skerrow" / "skerrow.ini"));  // nothing saved
-    EXPECT_EQ(std::distance(fs::directory_iterator(home), fs::directory_iterator()), 1);  // no temporaries
+    EXPECT_EQ(std::distance(fs::directory_iterator(home), fs::directory_iterator()),
+              1);  // no temporaries
 }
 
 TEST_F(HeadlessTest, HostileSerialsForgeNoLineAndALineComesOnlyOnChange) {
     SKIP_WHEN_THE_PORT_IS_SHARED();
     const auto started = std::chrono::steady_clock::now();
     const fs::path unwritable = home / "no-such-folder" / "status.json";
-    test::ChildProcess app({SKERROW_EXECUTABLE, "--headless", "--format", "waybar", "--diagnostic-output",
-                            unwritable.string()},
+    test::ChildProcess app({SKERROW_EXECUTABLE, "--headless", "--format", "waybar",
+                            "--diagnostic-output", unwritable.string()},
                            environment());
-    ASSERT_TRUE(app.waitForOutput([](const std::string& out) { return out.find("\"waiting\"") != std::string::npos; }))
-        << app.err();
+    ASSERT_TRUE(app.waitForOutput([](const std::string& out) {
+        return out.find("\"waiting\"") != std::string::npos;
+    })) << app.err();
     const test::UdpSender sender(50222);
     const std::string serial = "ST-\x1b]0;owned\x07\x1b[2J\t\n\u202e\"}\n{\"text\":\"99°F\"";
     ASSERT_TRUE(sender.send(observation(serial)));
-    ASSERT_TRUE(app.waitForOutput([](const std::string& out) { return out.find("\"live\"") != std::string::npos; }));
+    ASSERT_TRUE(app.waitForOutput(
+        [](const std::string& out) { return out.find("\"live\"") != std::string::npos; }));
     ASSERT_TRUE(sender.send(observation(serial)));  // the same reading again: no new line
     // Past the first 5-second refresh, which changes nothing either.
     std::this_thread::sleep_until(started + 6s);
@@ -203,9 +215,12 @@ TEST_F(HeadlessTest, HostileSerialsForgeNoLineAndALineComesOnlyOnChange) {
     EXPECT_EQ(live["class"], "live");
     EXPECT_EQ(live["text"], "71°F");
     EXPECT_EQ(live["tooltip"],
-              "ST-\\u001b]0;owned\\u0007\\u001b[2J\\t\\n\\u202e\"}\\n{\"text\":\"99°F\" · Live LAN weather");
+              "ST-\\u001b]0;owned\\u0007\\u001b[2J\\t\\n\\u202e\"}\\n{\"text\":\"99°F\" · Live LAN "
+              "weather");
     // The diagnostic file that cannot be written is said once, not once per packet.
-    EXPECT_EQ(count(app.err(), "skerrow: cannot write the diagnostic file " + unwritable.string() + ": "), 1U)
+    EXPECT_EQ(
+        count(app.err(), "skerrow: cannot write the diagnostic file " + unwritable.string() + ": "),
+        1U)
         << app.err();
 }
 
@@ -213,27 +228,35 @@ TEST_F(HeadlessTest, RetriesAPortHeldAtStartAndSaysWhenItListens) {
     SKIP_WHEN_THE_PORT_IS_SHARED();
     // Another program holding the port without the reuse options.
     int held = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(50222), .sin_addr = {htonl(INADDR_ANY)}, .sin_zero = {}};
+    sockaddr_in address{.sin_family = AF_INET,
+                        .sin_port = htons(50222),
+                        .sin_addr = {htonl(INADDR_ANY)},
+                        .sin_zero = {}};
     ASSERT_EQ(bind(held, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
 
     test::ChildProcess app({SKERROW_EXECUTABLE, "--headless", "--format=waybar"}, environment());
-    ASSERT_TRUE(app.waitForOutput([](const std::string& out) { return out.find("\"error\"") != std::string::npos; }))
-        << app.err();
+    ASSERT_TRUE(app.waitForOutput([](const std::string& out) {
+        return out.find("\"error\"") != std::string::npos;
+    })) << app.err();
     // Still held at the first retry, five seconds on: nothing new is said.
     std::this_thread::sleep_for(5500ms);
     close(held);
-    ASSERT_TRUE(app.waitForOutput([](const std::string& out) { return out.find("\"waiting\"") != std::string::npos; },
-                                  8s))
+    ASSERT_TRUE(app.waitForOutput(
+        [](const std::string& out) { return out.find("\"waiting\"") != std::string::npos; }, 8s))
         << app.out() << app.err();
-    ASSERT_TRUE(test::eventually([&] {
-        app.waitForOutput([](const std::string&) { return false; }, 50ms);
-        return app.err().find("skerrow: listening on UDP 50222\n") != std::string::npos;
-    }, 5s)) << app.err();
+    ASSERT_TRUE(test::eventually(
+        [&] {
+            app.waitForOutput([](const std::string&) { return false; }, 50ms);
+            return app.err().find("skerrow: listening on UDP 50222\n") != std::string::npos;
+        },
+        5s))
+        << app.err();
     EXPECT_EQ(count(app.err(), "Can’t listen on UDP 50222: "), 1U) << app.err();
     EXPECT_EQ(lines(app.out()).size(), 2U) << app.out();
     const test::UdpSender sender(50222);
     ASSERT_TRUE(sender.send(observation("ST-00000001")));
-    EXPECT_TRUE(app.waitForOutput([](const std::string& out) { return out.find("\"live\"") != std::string::npos; }));
+    EXPECT_TRUE(app.waitForOutput(
+        [](const std::string& out) { return out.find("\"live\"") != std::string::npos; }));
     app.signal(SIGINT);
     const auto exit = app.waitForExit();
     ASSERT_TRUE(exit);
@@ -244,7 +267,8 @@ TEST_F(HeadlessTest, RetriesAPortHeldAtStartAndSaysWhenItListens) {
 // SIGPIPE ignored, of others not.
 TEST_F(HeadlessTest, QuitsWithinASecondWhenTheReaderGoesAwayWhateverSigpipesDisposition) {
     SKIP_WHEN_THE_PORT_IS_SHARED();
-    for (const auto& [format, disposition] : {std::pair{"waybar", SIG_IGN}, std::pair{"tsv", SIG_DFL}}) {
+    for (const auto& [format, disposition] :
+         {std::pair{"waybar", SIG_IGN}, std::pair{"tsv", SIG_DFL}}) {
         SCOPED_TRACE(format);
         int out[2];
         ASSERT_EQ(pipe2(out, O_CLOEXEC), 0);
@@ -288,7 +312,8 @@ TEST_F(HeadlessTest, QuitsWithinASecondWhenTheReaderGoesAwayWhateverSigpipesDisp
         close(out[0]);  // the reader goes away, with nothing more to be printed
         const auto closed = std::chrono::steady_clock::now();
         int status = -1;
-        const bool ended = test::eventually([&] { return waitpid(pid, &status, WNOHANG) == pid; }, 3s);
+        const bool ended =
+            test::eventually([&] { return waitpid(pid, &status, WNOHANG) == pid; }, 3s);
         const auto took = std::chrono::steady_clock::now() - closed;
         if (!ended) {
             kill(pid, SIGKILL);

@@ -1,10 +1,11 @@
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QThread>
 #include <filesystem>
 #include <fstream>
 #include <thread>
 #include <unistd.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -84,14 +85,20 @@ TEST(SettingsPreferences, ReadsPlainTextsOnlyAndKeepsAnUnreadableFileAside) {
     const Case cases[] = {
         {.name = "a variant is not decoded",
          .text = "[General]\nstation=" + bomb + "\nfahrenheit=false\n",
-         .station = std::nullopt, .fahrenheit = false,
-         .message = "(line 2: a value of a type other than text); they are left out and the other settings are "
+         .station = std::nullopt,
+         .fahrenheit = false,
+         .message = "(line 2: a value of a type other than text); they are left out and the other "
+                    "settings are "
                     "used. The file as it was is kept as "},
-         {.name = "a line that is no setting",
+        {.name = "a line that is no setting",
          .text = "[General]\nfahrenheit=true\ngarbage\nstation=\"ST-1, \\\"x\\\"\"\n",
-         .station = "ST-1, \"x\"", .fahrenheit = true, .message = "(line 3: no key=value)"},
+         .station = "ST-1, \"x\"",
+         .fahrenheit = true,
+         .message = "(line 3: no key=value)"},
         {.name = "a clean file says nothing",
-         .text = "; comment\n[General]\r\nstation = @@ST-2 ; note\r\n", .station = "@ST-2", .fahrenheit = std::nullopt},
+         .text = "; comment\n[General]\r\nstation = @@ST-2 ; note\r\n",
+         .station = "@ST-2",
+         .fahrenheit = std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -111,7 +118,9 @@ TEST(SettingsPreferences, ReadsPlainTextsOnlyAndKeepsAnUnreadableFileAside) {
             continue;
         }
         EXPECT_NE(said.find(file.string()), std::string::npos) << said;
-        EXPECT_NE(said.find(c.message + (c.message.ends_with("as ") ? aside.string() : "")), std::string::npos) << said;
+        EXPECT_NE(said.find(c.message + (c.message.ends_with("as ") ? aside.string() : "")),
+                  std::string::npos)
+            << said;
         std::ifstream kept(aside, std::ios::binary);
         EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), c.text);
         // Writing keeps what was readable and says nothing about saving.
@@ -126,8 +135,16 @@ TEST(SettingsPreferences, ReadsPlainTextsOnlyAndKeepsAnUnreadableFileAside) {
 
 TEST(SettingsPreferences, WritesTextsThatQtsOwnIniReadingReadsTheSame) {
     const fs::path file = scratchFile("compatible.ini");
-    const std::vector<std::string> texts = {"ST-00054920", "", "a, b; c = d", " padded ", "@at", "quote \" and \\ back",
-                                            "tab\tnew\nline", "Ωμ°"};
+    const std::vector<std::string> texts = {"ST-00054920",
+                                            "",
+                                            "a, b; c = d",
+                                            " padded ",
+                                            "@at",
+                                            "quote \" and \\ back",
+                                            "tab\tnew\nline",
+                                            "Ωμ°",
+                                            "ctl\x01"
+                                            "2f"};
     for (const std::string& text : texts) {
         SCOPED_TRACE(text);
         fs::remove(file);
@@ -166,9 +183,10 @@ TEST(SettingsPreferences, SaysOnceThatTheFileCannotBeReadAndChangesCannotBeSaved
     preferences.setBoolean("imperial", false);
     const std::string said = ::testing::internal::GetCapturedStderr();
     fs::remove(file);
-    EXPECT_EQ(said, "skerrow: the settings file " + file.string() + " cannot be read; using the default settings\n"
-                    "skerrow: cannot save the settings to " + file.string() +
-                    "; changes made now last until Skerrow quits\n");
+    EXPECT_EQ(said, "skerrow: the settings file " + file.string() +
+                        " cannot be read; using the default settings\n"
+                        "skerrow: cannot save the settings to " +
+                        file.string() + "; changes made now last until Skerrow quits\n");
     EXPECT_EQ(preferences.boolean("fahrenheit"), false);  // kept for this run
 }
 
@@ -180,7 +198,8 @@ TEST(QtMainQueue, RunsPostsInOrderOnTheMainThread) {
         for (int i = 0; i < 100; ++i) {
             queue.post([&, i] {
                 order.push_back(i);
-                onMain.push_back(QThread::currentThread() == QCoreApplication::instance()->thread());
+                onMain.push_back(QThread::currentThread() ==
+                                 QCoreApplication::instance()->thread());
             });
         }
     });

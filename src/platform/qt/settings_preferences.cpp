@@ -1,9 +1,10 @@
 #include "platform/qt/settings_preferences.hpp"
 
-#include <QFile>
 #include <fstream>
 #include <iostream>
 #include <sstream>
+
+#include <QFile>
 
 #include "platform/ini_text.hpp"
 #include "platform/xdg_autostart.hpp"
@@ -18,7 +19,9 @@ QString qt(const std::string& text) {
 
 bool readPlainIni(QIODevice& device, QSettings::SettingsMap& map) {
     const QByteArray bytes = device.readAll();
-    for (const auto& [key, value] : ini::parse(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))).values) {
+    for (const auto& [key, value] :
+         ini::parse(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))
+             .values) {
         map.insert(qt(key), qt(value));
     }
     return true;  // what cannot be read is reported by SettingsPreferences::check
@@ -28,15 +31,18 @@ bool writePlainIni(QIODevice& device, const QSettings::SettingsMap& map) {
     std::map<std::string, std::string> values;
     for (auto entry = map.cbegin(); entry != map.cend(); ++entry) {
         const QVariant& value = entry.value();
-        values[entry.key().toStdString()] =
-            value.typeId() == QMetaType::Bool ? (value.toBool() ? "true" : "false") : value.toString().toStdString();
+        values[entry.key().toStdString()] = value.typeId() == QMetaType::Bool
+                                                ? (value.toBool() ? "true" : "false")
+                                                : value.toString().toStdString();
     }
     const std::string text = ini::write(values);
-    return device.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size());
+    return device.write(text.data(), static_cast<qint64>(text.size())) ==
+           static_cast<qint64>(text.size());
 }
 
 QSettings::Format plainIniFormat() {
-    static const QSettings::Format format = QSettings::registerFormat(QStringLiteral("ini"), readPlainIni, writePlainIni);
+    static const QSettings::Format format =
+        QSettings::registerFormat(QStringLiteral("ini"), readPlainIni, writePlainIni);
     return format;
 }
 
@@ -47,7 +53,8 @@ std::filesystem::path SettingsPreferences::defaultFile() {
 }
 
 SettingsPreferences::SettingsPreferences(const std::filesystem::path& file)
-    : settings_(std::make_unique<QSettings>(QString::fromStdString(file.string()), plainIniFormat())) {
+    : settings_(
+          std::make_unique<QSettings>(QString::fromStdString(file.string()), plainIniFormat())) {
     check(file);
 }
 
@@ -77,10 +84,13 @@ void SettingsPreferences::check(const std::filesystem::path& file) {
     }
     std::filesystem::path aside = file;
     aside += ".unreadable";
-    std::filesystem::copy_file(file, aside, std::filesystem::copy_options::overwrite_existing, error);
-    std::cerr << "skerrow: in the settings file " << file.string() << " some entries cannot be read ("
-              << problems << "); they are left out and the other settings are used. "
-              << (error ? "The file could not be copied aside to " + aside.string() + ": " + error.message()
+    std::filesystem::copy_file(file, aside, std::filesystem::copy_options::overwrite_existing,
+                               error);
+    std::cerr << "skerrow: in the settings file " << file.string()
+              << " some entries cannot be read (" << problems
+              << "); they are left out and the other settings are used. "
+              << (error ? "The file could not be copied aside to " + aside.string() + ": " +
+                              error.message()
                         : "The file as it was is kept as " + aside.string())
               << "\n";
 }

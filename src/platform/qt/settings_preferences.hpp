@@ -1,8 +1,9 @@
 #pragma once
 
-#include <QSettings>
 #include <filesystem>
 #include <memory>
+
+#include <QSettings>
 
 #include "platform/preferences.hpp"
 
