@@ -221,6 +221,12 @@ Parsed parse(std::string_view text) {
             continue;
         }
         const std::string key = unescapedName(trimmed(line.substr(0, equals)));
+        const std::string path = section.empty() ? key : section + "/" + key;
+        if (key.empty() || path.front() == '/' || path.back() == '/' ||
+            path.find("//") != std::string::npos) {
+            problem("no key=value");
+            continue;
+        }
         Value value = unescaped(line.substr(equals + 1));
         if (value.list) {
             problem("a list of values, not one text");
@@ -232,7 +238,7 @@ Parsed parse(std::string_view text) {
             problem("a value of a type other than text");
             continue;
         }
-        parsed.values[section.empty() ? key : section + "/" + key] = std::move(value.text);
+        parsed.values[path] = std::move(value.text);
     }
     return parsed;
 }
