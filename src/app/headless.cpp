@@ -1,50 +1,255 @@
 #include "app/headless.hpp"
 
+#include <cerrno>
+#include <csignal>
+#include <iostream>
+#include <nlohmann/json.hpp>
+#include <poll.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
-#include <iostream>
+#include <QSocketNotifier>
+#include <QTimer>
 
 #include "app/demo_feed.hpp"
 #include "app/model_factory.hpp"
 #include "app/signal_watcher.hpp"
-#include "model/status_title.hpp"
+#include "model/printable.hpp"
+#include "model/weather_model.hpp"
+
 #include "platform/qt/qt_main_queue.hpp"
 
 namespace skerrow {
 
-int runHeadless(const Options& options, const std::vector<std::string>& arguments) {
-    const SignalWatcher signalWatcher;
-    const auto queue = std::make_shared<QtMainQueue>();
-    const auto model = makeDesktopModel(queue, arguments);
+namespace {
 
-    // Lines are written as they come and flushed when the event loop is about to wait, so
-    // a burst of packets costs one write, and a quiet tick no extra wake-up.
-    const auto refresh = [&] {
-        const StatusTitle title = StatusTitle::from(*model);
-        std::cout << title.title << '\t' << title.tooltip << '\n';
-    };
-    QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
-                     [] { std::cout.flush(); });
-    model->setChanged(refresh);
-    refresh();
-    std::optional<std::string> shownError;
-    const auto reportError = [&] {
-        if (model->error() != shownError) {
-            shownError = model->error();
-            if (shownError) {
-                std::cerr << *shownError << "\n";
+constexpr int kRetryMilliseconds = 5000;
+
+const char* stateName(BarStatus::State state) {
+    switch (state) {
+        case BarStatus::State::live:
+            return "live";
+        case BarStatus::State::stale:
+            return "stale";
+        case BarStatus::State::waiting:
+            return "waiting";
+        case BarStatus::State::error:
+            return "error";
+    }
+    return "error";
+}
+
+// i3blocks colours: the bar's own text colour would hide a stale or missing reading.
+const char* stateColour(BarStatus::State state) {
+    switch (state) {
+        case BarStatus::State::live:
+            return "#FFFFFF";
+        case BarStatus::State::stale:
+            return "#8C8C8C";
+        case BarStatus::State::waiting:
+            return "#8C8C8C";
+        case BarStatus::State::error:
+            return "#FF6B6B";
+    }
+    return "#FF6B6B";
+}
+
+std::string markupEscaped(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        switch (c) {
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            default:
+                out += c;
+        }
+    }
+    return out;
+}
+
+// The temperature without its unit and stale mark, for narrow bars: "22°".
+std::string shortTitle(const std::string& title) {
+    const std::string degree = "°";
+    const auto at = title.find(degree);
+    return at == std::string::npos ? title : title.substr(0, at + degree.size());
+}
+
+std::string json(const nlohmann::ordered_json& object) {
+    return object.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
+bool isPipeOrSocket(int fd) {
+    struct stat info {};
+    return fstat(fd, &info) == 0 && (S_ISFIFO(info.st_mode) || S_ISSOCK(info.st_mode));
+}
+
+bool readerGone(int fd) {
+    pollfd entry{.fd = fd, .events = POLLOUT, .revents = 0};
+    return poll(&entry, 1, 0) == 1 && (entry.revents & (POLLERR | POLLHUP)) != 0;
+}
+
+}  // namespace
+
+BarStatus BarStatus::from(const WeatherModel& model) {
+    BarStatus status{.title = StatusTitle::from(model)};
+    const WeatherStation* station = model.station();
+    if (!model.listener().listening()) {
+        status.state = State::error;
+        status.error = model.error();
+    } else if (station == nullptr) {
+        status.state = State::waiting;
+    } else {
+        status.state = station->stale(model.now()) ? State::stale : State::live;
+    }
+    return status;
+}
+
+std::string formatLine(Options::Format format, const BarStatus& status) {
+    const std::string title = printable(status.title.title);
+    const std::string tooltip =
+        printable(status.state == BarStatus::State::error && status.error ? *status.error
+                                                                          : status.title.tooltip);
+    switch (format) {
+        case Options::Format::plain:
+            return title;
+        case Options::Format::waybar:
+            return json({{"text", markupEscaped(title)},
+                         {"tooltip", markupEscaped(tooltip)},
+                         {"class", stateName(status.state)},
+                         {"alt", stateName(status.state)}});
+        case Options::Format::i3blocks:
+            return json({{"full_text", title},
+                         {"short_text", shortTitle(title)},
+                         {"color", stateColour(status.state)}});
+        case Options::Format::tsv:
+            break;
+    }
+    return title + '\t' + printable(status.title.tooltip);
+}
+
+namespace {
+
+// One headless run: the model, its lines on standard output and the listener's supervision.
+class HeadlessRun {
+public:
+    HeadlessRun(const Options& options, const std::vector<std::string>& arguments)
+        : format_(options.format)
+        , model_(makeDesktopModel(std::make_shared<QtMainQueue>(), arguments)) {
+        model_->setChanged([this] { printIfChanged(); });
+        printIfChanged();
+        // Lines are written as they come and flushed when the event loop is about to wait,
+        // so a burst of packets costs one write, and a quiet tick no extra wake-up.
+        QObject::connect(QAbstractEventDispatcher::instance(),
+                         &QAbstractEventDispatcher::aboutToBlock, &context_, [this] { flush(); });
+        watchReader();
+        retry_.setInterval(kRetryMilliseconds);
+        QObject::connect(&retry_, &QTimer::timeout, &context_, [this] { model_->start(); });
+        superviseListener();
+        errors_ = model_->observe([this, lastError = model_->error()]() mutable {
+            // Observers run on every change; only the error and the listening state matter.
+            if (model_->error() != lastError ||
+                model_->listener().listening() == retry_.isActive()) {
+                lastError = model_->error();
+                superviseListener();
+            }
+        });
+        QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, &context_,
+                         [this] { model_->listener().stop(); });
+    }
+
+private:
+    void printIfChanged() {
+        std::string line = formatLine(format_, BarStatus::from(*model_));
+        if (!shownLine_ || line != *shownLine_) {
+            shownLine_ = std::move(line);
+            std::cout << *shownLine_ << '\n';
+        }
+    }
+
+    void flush() {
+        errno = 0;
+        if (!std::cout.flush()) {
+            if (errno == EPIPE) {
+                quit();  // the reader is gone
+            }
+            std::cout.clear();  // a full disk or the like: try again with the next line
+        }
+    }
+
+    // Lines come only on change, so a reader that closes its end could go unnoticed for
+    // long; a pipe or socket whose reader is gone reports an error when polled.
+    void watchReader() {
+        if (!isPipeOrSocket(STDOUT_FILENO)) {
+            return;
+        }
+        readerWatch_ = std::make_unique<QSocketNotifier>(STDOUT_FILENO, QSocketNotifier::Read);
+        QObject::connect(readerWatch_.get(), &QSocketNotifier::activated, &context_, [this] {
+            if (readerGone(STDOUT_FILENO)) {
+                quit();
+            } else {
+                readerWatch_->setEnabled(false);  // readable for another reason: rely on writes
+            }
+        });
+    }
+
+    // The port may be held by another program: say so once, try again every few seconds,
+    // and say when listening starts.
+    void superviseListener() {
+        const bool listening = model_->listener().listening();
+        if (listening && retry_.isActive()) {
+            retry_.stop();
+            std::cerr << "skerrow: listening on UDP " << model_->listener().boundPort() << "\n";
+        } else if (!listening && !retry_.isActive()) {
+            retry_.start();
+        }
+        if (model_->error() != shownError_) {
+            shownError_ = model_->error();
+            if (shownError_) {
+                std::cerr << "skerrow: " << printable(*shownError_) << "\n";
             }
         }
-    };
-    reportError();
-    const Subscription errors = model->observe(reportError);
+        printIfChanged();
+    }
 
+    void quit() {
+        if (!quitting_) {
+            quitting_ = true;
+            QCoreApplication::quit();
+        }
+    }
+
+    Options::Format format_;
+    std::shared_ptr<WeatherModel> model_;
+    std::optional<std::string> shownLine_;
+    std::optional<std::string> shownError_;
+    std::unique_ptr<QSocketNotifier> readerWatch_;
+    QTimer retry_;
+    Subscription errors_;
+    bool quitting_ = false;
+    QObject context_;  // destroyed first, ending the connections made above
+};
+
+}  // namespace
+
+int runHeadless(const Options& options, const std::vector<std::string>& arguments) {
+    // A reader that goes away must end the run through the quit path, not kill it.
+    std::signal(SIGPIPE, SIG_IGN);
+    const SignalWatcher signalWatcher;
+    const HeadlessRun run(options, arguments);
     std::optional<DemoFeed> demo;
     if (options.demo) {
         demo.emplace();
     }
-    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit,
-                     [&] { model->listener().stop(); });
     const int code = QCoreApplication::exec();
     std::cout.flush();
     return code;

@@ -1,15 +1,39 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/options.hpp"
+#include "model/status_title.hpp"
 
 namespace skerrow {
 
-// Runs the model without a display until SIGINT, SIGTERM or SIGHUP: listens, keeps the
-// diagnostic file, and prints the tray title and tooltip, tab-separated, as one line on
-// standard output each time the title logic runs. Listener errors go to standard error.
+class WeatherModel;
+
+// What a status bar shows: the tray's title and tooltip and the state behind them.
+struct BarStatus {
+    enum class State { live, stale, waiting, error };
+
+    StatusTitle title;
+    State state = State::waiting;
+    std::optional<std::string> error;  // why nothing is heard, in the error state
+
+    // error: the listener does not listen; waiting: no station yet; stale: the selected
+    // station's reading is old; live otherwise.
+    static BarStatus from(const WeatherModel& model);
+};
+
+// One line (without its newline) of `format` for `status`. Every text is passed through
+// printable() first, so nothing from the network can add a column, a line, a JSON member
+// or a terminal command; the waybar format also escapes Pango markup (& < >), which
+// waybar reads in its text and tooltip.
+std::string formatLine(Options::Format format, const BarStatus& status);
+
+// Runs the model without a display until SIGINT, SIGTERM or SIGHUP, or until the reader of
+// standard output goes away: listens, keeps the diagnostic file, and prints a line in
+// `options.format` each time the line's content changes. When the port cannot be bound,
+// says so once on standard error, retries every 5 seconds and says when listening starts.
 // Needs a QCoreApplication. Returns the process's exit code.
 int runHeadless(const Options& options, const std::vector<std::string>& arguments);
 

@@ -1,8 +1,9 @@
-#include <QApplication>
-#include <QCoreApplication>
 #include <cstdlib>
 #include <iostream>
 #include <optional>
+
+#include <QApplication>
+#include <QCoreApplication>
 
 #include "app/app_delegate.hpp"
 #include "app/app_info.hpp"
@@ -26,7 +27,8 @@ bool hasDisplay() {
     }
     // An explicit platform (offscreen, vnc, ...) needs no display server.
     const char* platform = std::getenv("QT_QPA_PLATFORM");
-    return platform != nullptr && platform[0] != '\0' && std::string(platform).find("xcb") == std::string::npos &&
+    return platform != nullptr && platform[0] != '\0' &&
+           std::string(platform).find("xcb") == std::string::npos &&
            std::string(platform).find("wayland") == std::string::npos;
 }
 
@@ -36,7 +38,8 @@ void describe() {
     QCoreApplication::setApplicationVersion(QString::fromLatin1(app::kVersion));
 }
 
-int runDesktop(const Options& options, const std::vector<std::string>& arguments, int argc, char** argv) {
+int runDesktop(const Options& options, const std::vector<std::string>& arguments, int argc,
+               char** argv) {
     QApplication application(argc, argv);
     describe();
     QGuiApplication::setApplicationDisplayName(QString::fromLatin1(app::kName));
@@ -71,6 +74,11 @@ struct SkerrowMain {
             std::cerr << "skerrow: " << error << "\n\n" << Options::usage();
             return 2;
         }
+        for (const std::string& warning : options->warnings) {
+            std::cerr << "skerrow: " << warning << "\n";
+        }
+        const std::vector<std::string> modelArguments =
+            options->modelArguments(arguments.empty() ? "skerrow" : arguments.front());
         if (options->help) {
             std::cout << Options::usage();
             return 0;
@@ -87,6 +95,9 @@ struct SkerrowMain {
             describe();
             return renderScreenshot(*options);
         }
+        if (options->formatGiven && !options->headless && hasDisplay()) {
+            std::cerr << "skerrow: --format applies only with --headless\n";
+        }
         if (!options->headless && !hasDisplay()) {
             std::cerr << "skerrow: no display (neither DISPLAY nor WAYLAND_DISPLAY is set); "
                          "running headless\n";
@@ -96,9 +107,9 @@ struct SkerrowMain {
             setenv("QT_NO_GLIB", "1", 0);
             QCoreApplication application(argc, argv);
             describe();
-            return runHeadless(*options, arguments);
+            return runHeadless(*options, modelArguments);
         }
-        return runDesktop(*options, arguments, argc, argv);
+        return runDesktop(*options, modelArguments, argc, argv);
     }
 };
 

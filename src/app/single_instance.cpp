@@ -1,55 +1,159 @@
 #include "app/single_instance.hpp"
 
+#include <cerrno>
+#include <cstring>
+#include <iostream>
+#include <optional>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <QDir>
 #include <QLocalSocket>
-#include <QStandardPaths>
 
 namespace skerrow {
 
 namespace {
+
 constexpr int kTimeoutMs = 1000;
 const QByteArray kReopen = QByteArrayLiteral("reopen\n");
-}  // namespace
 
-QString SingleInstance::defaultPath() {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (folder.isEmpty()) {
-        folder = QDir::tempPath();
+// Why `folder` is no place for the socket, or nullopt when it is a real directory of this
+// user that nobody else may enter. With `create`, a missing folder is made first.
+std::optional<std::string> unusableFolder(const QString& folder, bool create) {
+    const QByteArray path = QFile::encodeName(folder);
+    if (create && mkdir(path.constData(), 0700) != 0 && errno != EEXIST) {
+        return std::strerror(errno);
     }
-    return folder + QStringLiteral("/skerrow-%1.socket").arg(getuid());
+    struct stat info {};
+    if (lstat(path.constData(), &info) != 0) {
+        return std::strerror(errno);
+    }
+    if (!S_ISDIR(info.st_mode)) {
+        return "it is not a folder";
+    }
+    if (info.st_uid != getuid()) {
+        return "it belongs to another user";
+    }
+    if ((info.st_mode & 0077) != 0) {
+        return "other users may enter it";
+    }
+    return std::nullopt;
 }
 
-SingleInstance::SingleInstance(QString socketPath) : path_(std::move(socketPath)) {}
+// True when the process at the other end of `socket` runs as this user.
+bool sameUser(qintptr socket) {
+    ucred peer{};
+    socklen_t length = sizeof peer;
+    return getsockopt(static_cast<int>(socket), SOL_SOCKET, SO_PEERCRED, &peer, &length) == 0 &&
+           peer.uid == getuid();
+}
+
+void warn(const QString& text) {
+    std::cerr << "skerrow: " << text.toStdString() << "\n";
+}
+
+}  // namespace
+
+QStringList SingleInstance::defaultCandidates() {
+    const QString uid = QString::number(getuid());
+    QStringList candidates;
+    if (const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR"); runtime.startsWith(u'/')) {
+        if (const auto why = unusableFolder(runtime, false)) {
+            warn(QStringLiteral("not using XDG_RUNTIME_DIR %1: %2")
+                     .arg(runtime, QString::fromStdString(*why)));
+        } else {
+            candidates << runtime + QStringLiteral("/skerrow-%1.socket").arg(uid);
+        }
+    }
+    QString cache = qEnvironmentVariable("XDG_CACHE_HOME");
+    if (!cache.startsWith(u'/')) {
+        cache = QDir::homePath() + QStringLiteral("/.cache");
+    }
+    QDir().mkpath(cache);
+    for (const QString& folder : {QDir::tempPath() + QStringLiteral("/skerrow-") + uid,
+                                  cache + QStringLiteral("/skerrow")}) {
+        if (const auto why = unusableFolder(folder, true)) {
+            warn(QStringLiteral("not using %1 for the single-instance socket: %2")
+                     .arg(folder, QString::fromStdString(*why)));
+        } else {
+            candidates << folder + QStringLiteral("/skerrow.socket");
+        }
+    }
+    return candidates;
+}
+
+SingleInstance::SingleInstance(QStringList candidates) : candidates_(std::move(candidates)) {}
 
 SingleInstance::~SingleInstance() = default;
 
 bool SingleInstance::askRunningToReopen() const {
-    QLocalSocket socket;
-    socket.connectToServer(path_);
-    if (!socket.waitForConnected(kTimeoutMs)) {
-        return false;
+    for (const QString& path : candidates_) {
+        QLocalSocket socket;
+        socket.connectToServer(path);
+        if (!socket.waitForConnected(kTimeoutMs)) {
+            continue;
+        }
+        if (!sameUser(socket.socketDescriptor())) {
+            warn(QStringLiteral("%1 is served by another user; not handing over to it").arg(path));
+            continue;
+        }
+        socket.write(kReopen);
+        socket.waitForBytesWritten(kTimeoutMs);
+        socket.disconnectFromServer();
+        return true;
     }
-    socket.write(kReopen);
-    socket.waitForBytesWritten(kTimeoutMs);
-    socket.disconnectFromServer();
-    return true;
+    return false;
 }
 
 bool SingleInstance::serve(std::function<void()> reopen) {
-    server_ = std::make_unique<QLocalServer>();
-    server_->setSocketOptions(QLocalServer::UserAccessOption);
-    if (!server_->listen(path_)) {
-        // Nobody answered on it a moment ago: it is left over from a crash.
-        QLocalServer::removeServer(path_);
-        if (!server_->listen(path_)) {
-            return false;
+    for (const QString& path : candidates_) {
+        auto server = std::make_unique<QLocalServer>();
+        server->setSocketOptions(QLocalServer::UserAccessOption);
+        if (QFile::encodeName(path).size() >=
+            static_cast<qsizetype>(sizeof(sockaddr_un::sun_path))) {
+            warn(QStringLiteral("cannot serve later launches at %1: the path is too long")
+                     .arg(path));
+            continue;
         }
+        if (!server->listen(path)) {
+            // Nobody answered on it a moment ago: it is left over from a crash. A folder
+            // there is left alone.
+            struct stat info {};
+            const bool exists = lstat(QFile::encodeName(path).constData(), &info) == 0;
+            if (exists && S_ISDIR(info.st_mode)) {
+                warn(QStringLiteral("cannot serve later launches at %1: a folder is in its place")
+                         .arg(path));
+                continue;
+            }
+            if (exists) {
+                QLocalServer::removeServer(path);
+            }
+            if (!server->listen(path)) {
+                warn(QStringLiteral("cannot serve later launches at %1: %2")
+                         .arg(path, server->errorString()));
+                continue;
+            }
+        }
+        server_ = std::move(server);
+        served_ = path;
+        break;
+    }
+    if (!server_) {
+        warn(
+            QStringLiteral("no usable place for the single-instance socket; "
+                           "a later launch will start a second instance"));
+        return false;
     }
     QObject::connect(server_.get(), &QLocalServer::newConnection, server_.get(), [this, reopen] {
         while (QLocalSocket* socket = server_->nextPendingConnection()) {
             QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+            if (!sameUser(socket->socketDescriptor())) {
+                socket->abort();
+                socket->deleteLater();
+                continue;
+            }
             QObject::connect(socket, &QLocalSocket::readyRead, socket, [socket, reopen] {
                 // Only the one request is understood; anything else is ignored.
                 if (socket->canReadLine() || socket->bytesAvailable() >= kReopen.size()) {

@@ -1,32 +1,48 @@
 #pragma once
 
-#include <QLocalServer>
-#include <QString>
 #include <functional>
 #include <memory>
+
+#include <QLocalServer>
+#include <QString>
+#include <QStringList>
 
 namespace skerrow {
 
 // One running application per user. A later launch asks the running one, over a local
-// socket in $XDG_RUNTIME_DIR that only the user can reach, to open its panel.
+// socket in a folder that only the user can enter, to open its panel.
+//
+// The socket lives at the first of `candidates` where it can be served; a later launch
+// asks each candidate in the same order, so both meet even when an earlier candidate was
+// unusable. Either side talks only to a process of the same user (SO_PEERCRED).
 class SingleInstance {
 public:
-    explicit SingleInstance(QString socketPath = defaultPath());
+    explicit SingleInstance(QStringList candidates = defaultCandidates());
     ~SingleInstance();
     SingleInstance(const SingleInstance&) = delete;
     SingleInstance& operator=(const SingleInstance&) = delete;
 
-    // True when another instance answered and was asked to open its panel.
+    // True when an instance of this user answered and was asked to open its panel.
     bool askRunningToReopen() const;
 
     // Serves later launches; `reopen` runs on the main thread for each. A socket left by an
-    // instance that crashed is replaced. False when the socket cannot be made.
+    // instance that crashed is replaced. A candidate where the socket cannot be made is
+    // reported on standard error and the next one is tried. False when none can be used
+    // (also reported): the application then runs without answering later launches.
     bool serve(std::function<void()> reopen);
 
-    static QString defaultPath();
+    // Where the socket is served, empty before serve() succeeds.
+    [[nodiscard]] QString servedPath() const { return served_; }
+
+    // $XDG_RUNTIME_DIR/skerrow-<uid>.socket when that folder is the user's own with mode
+    // 0700; then skerrow.socket in <temp>/skerrow-<uid> and in $XDG_CACHE_HOME/skerrow,
+    // each made with mode 0700 if missing and skipped (with a message) when it belongs to
+    // someone else or others may enter it.
+    static QStringList defaultCandidates();
 
 private:
-    QString path_;
+    QStringList candidates_;
+    QString served_;
     std::unique_ptr<QLocalServer> server_;
 };
 

@@ -1,6 +1,7 @@
 #include "model/weather_model.hpp"
 
 #include <algorithm>
+#include <iostream>
 #include <mutex>
 
 #include "model/units.hpp"
@@ -209,8 +210,14 @@ void WeatherModel::ingest(const Packet& packet, const std::string& address) {
     published();
     callChanged();
     if (diagnosticPath_) {
-        // Failures are silent by design: the file is a convenience for scripts.
-        (void)writeFileAtomically(*diagnosticPath_, diagnosticText(found->second));
+        // The file is a convenience for scripts: a path that cannot be written is said once,
+        // on standard error, and otherwise ingest goes on as if it had been written.
+        const std::error_code failure = writeFileAtomically(*diagnosticPath_, diagnosticText(found->second));
+        if (failure && !diagnosticFailureReported_) {
+            diagnosticFailureReported_ = true;
+            std::cerr << "skerrow: cannot write the diagnostic file " << diagnosticPath_->string()
+                      << ": " << failure.message() << "\n";
+        }
     }
 }
 

@@ -137,6 +137,7 @@ private:
     std::shared_ptr<LoginItem> loginItem_;
     Clock clock_;
     std::optional<std::filesystem::path> diagnosticPath_;
+    bool diagnosticFailureReported_ = false;
     std::shared_ptr<UDPListener> listener_;
     std::function<void()> changed_;
     ObserverList observers_;

@@ -1,8 +1,17 @@
+#include <cstring>
+#include <functional>
+#include <iostream>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 
 #include <gtest/gtest.h>
@@ -16,9 +25,9 @@ namespace skerrow {
 namespace {
 
 struct Pixels {
-    int opaque = 0;     // pixels with any coverage
-    int light = 0;      // bright, well covered: the text's face
-    int dark = 0;       // dark, well covered: its rim
+    int opaque = 0;  // pixels with any coverage
+    int light = 0;   // bright, well covered: the text's face
+    int dark = 0;    // dark, well covered: its rim
     int maxAlpha = 0;
     bool edgesClear = true;  // nothing drawn in the outermost column on either side
 };
@@ -87,46 +96,262 @@ TEST(Popover, OpensUnderTheIconInsideTheScreen) {
     }
 }
 
+// A scratch folder of this test's own, private to the user.
+class Scratch {
+public:
+    Scratch() : path_(QDir::tempPath() + QStringLiteral("/skerrow-app-test-%1").arg(getpid())) {
+        QDir(path_).removeRecursively();
+        QDir().mkpath(path_);
+        chmod(QFile::encodeName(path_).constData(), 0700);
+    }
+    ~Scratch() { QDir(path_).removeRecursively(); }
+    [[nodiscard]] QString operator/(const QString& name) const { return path_ + u'/' + name; }
+    [[nodiscard]] QByteArray path() const { return QFile::encodeName(path_); }
+
+private:
+    QString path_;
+};
+
+bool processUntil(const std::function<bool()>& done) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!done() && timer.elapsed() < 5000) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    }
+    return done();
+}
+
 TEST(SingleInstance, ASecondLaunchAsksTheFirstToReopen) {
-    const QString path = QStringLiteral("/tmp/skerrow-test-%1.socket").arg(getpid());
-    QFile::remove(path);
+    const Scratch scratch;
+    const QString path = scratch / QStringLiteral("skerrow.socket");
     {
         QFile stale(path);  // left behind by a crash
         ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
     }
-    SingleInstance first(path);
+    SingleInstance first({path});
     int reopened = 0;
     ASSERT_TRUE(first.serve([&] { ++reopened; }));
-    const SingleInstance second(path);
+    const SingleInstance second({path});
     ASSERT_TRUE(second.askRunningToReopen());
-    QElapsedTimer timer;
-    timer.start();
-    while (reopened == 0 && timer.elapsed() < 5000) {
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-    }
-    EXPECT_EQ(reopened, 1);
+    EXPECT_TRUE(processUntil([&] { return reopened == 1; }));
 
-    const SingleInstance nobody(path + QStringLiteral(".none"));
+    const SingleInstance nobody({path + QStringLiteral(".none")});
     EXPECT_FALSE(nobody.askRunningToReopen());
 }
 
-TEST(Options, ParsesTheCommandLine) {
-    std::string error;
-    const auto options = Options::parse({"skerrow", "--demo", "--show-popover", "--diagnostic-output",
-                                         "/tmp/s.json", "--screenshot", "a.png", "--state", "stale"},
-                                        error);
-    ASSERT_TRUE(options) << error;
-    EXPECT_TRUE(options->demo);
-    EXPECT_TRUE(options->showPopover);
-    EXPECT_FALSE(options->headless);
-    EXPECT_EQ(options->screenshot, "a.png");
-    EXPECT_EQ(options->screenshotState, "stale");
+TEST(SingleInstance, ServesAtTheNextCandidateWhenOneCannotListenAndTheSecondLaunchFindsIt) {
+    const Scratch scratch;
+    const QString folderInTheWay = scratch / QStringLiteral("in-the-way.socket");
+    ASSERT_TRUE(QDir().mkpath(folderInTheWay));
+    const QString tooLong = scratch / QString(120, u'x');
+    const QString usable = scratch / QStringLiteral("skerrow.socket");
+    const QStringList candidates{folderInTheWay, tooLong, usable};
 
-    EXPECT_TRUE(Options::parse({"skerrow", "--diagnostic-output"}, error));  // asks for nothing
-    EXPECT_FALSE(Options::parse({"skerrow", "--screenshot"}, error));
-    EXPECT_EQ(error, "--screenshot needs a value");
-    EXPECT_FALSE(Options::parse({"skerrow", "-x"}, error));
-    EXPECT_EQ(error, "unknown option: -x");
+    SingleInstance first(candidates);
+    int reopened = 0;
+    ASSERT_TRUE(first.serve([&] { ++reopened; }));
+    EXPECT_EQ(first.servedPath(), usable);
+    EXPECT_TRUE(QFileInfo(folderInTheWay).isDir());  // left alone
+    EXPECT_TRUE(SingleInstance(candidates).askRunningToReopen());
+    EXPECT_TRUE(processUntil([&] { return reopened == 1; }));
+
+    SingleInstance nowhere({folderInTheWay, tooLong});
+    EXPECT_FALSE(nowhere.serve([] {}));
+}
+
+TEST(SingleInstance, UsesOnlyFoldersOfItsOwnUserThatNobodyElseMayEnter) {
+    const Scratch scratch;
+    const QString uid = QString::number(getuid());
+    const QString temp = scratch / QStringLiteral("tmp");
+    const QString cache = scratch / QStringLiteral("cache");
+    QDir().mkpath(temp);
+    QDir().mkpath(cache);
+    const QByteArray oldTmp = qgetenv("TMPDIR");
+    const QByteArray oldRuntime = qgetenv("XDG_RUNTIME_DIR");
+    const QByteArray oldCache = qgetenv("XDG_CACHE_HOME");
+    qputenv("TMPDIR", temp.toUtf8());
+    qputenv("XDG_CACHE_HOME", cache.toUtf8());
+
+    const QString tempFolder = temp + QStringLiteral("/skerrow-") + uid;
+    const QString cacheSocket = cache + QStringLiteral("/skerrow/skerrow.socket");
+    struct Case {
+        const char* name;
+        std::function<bool()> prepare;  // false: cannot be set up here
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {.name = "XDG_RUNTIME_DIR unset: a private folder in the temporary folder is made",
+         .prepare = [] { return qunsetenv("XDG_RUNTIME_DIR"); },
+         .expected = {tempFolder + QStringLiteral("/skerrow.socket"), cacheSocket}},
+        {.name = "a runtime folder that others may enter is not used",
+         .prepare =
+             [&] {
+                 return chmod(QFile::encodeName(temp).constData(), 0755) == 0 &&
+                        qputenv("XDG_RUNTIME_DIR", temp.toUtf8());
+             },
+         .expected = {tempFolder + QStringLiteral("/skerrow.socket"), cacheSocket}},
+        {.name = "a private runtime folder of the user comes first",
+         .prepare =
+             [&] {
+                 return chmod(QFile::encodeName(temp).constData(), 0700) == 0 &&
+                        qputenv("XDG_RUNTIME_DIR", temp.toUtf8());
+             },
+         .expected = {temp + QStringLiteral("/skerrow-") + uid + QStringLiteral(".socket"),
+                      tempFolder + QStringLiteral("/skerrow.socket"), cacheSocket}},
+        {.name = "a temporary folder made by someone with access for others is skipped",
+         .prepare =
+             [&] {
+                 return qunsetenv("XDG_RUNTIME_DIR") &&
+                        chmod(QFile::encodeName(tempFolder).constData(), 0777) == 0;
+             },
+         .expected = {cacheSocket}},
+        {.name = "a symbolic link in its place is skipped",
+         .prepare =
+             [&] { return QDir(tempFolder).removeRecursively() && QFile::link(cache, tempFolder); },
+         .expected = {cacheSocket}},
+        {.name = "a folder of another user is skipped",
+         .prepare =
+             [&] {
+                 QFile::remove(tempFolder);
+                 return getuid() == 0 &&
+                        mkdir(QFile::encodeName(tempFolder).constData(), 0700) == 0 &&
+                        chown(QFile::encodeName(tempFolder).constData(), 65534, 65534) == 0;
+             },
+         .expected = {cacheSocket}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!c.prepare()) {
+            std::cout << "not checked here: " << c.name << "\n";
+            continue;
+        }
+        EXPECT_EQ(SingleInstance::defaultCandidates(), c.expected);
+    }
+    qputenv("TMPDIR", oldTmp);
+    oldRuntime.isNull() ? qunsetenv("XDG_RUNTIME_DIR") : qputenv("XDG_RUNTIME_DIR", oldRuntime);
+    oldCache.isNull() ? qunsetenv("XDG_CACHE_HOME") : qputenv("XDG_CACHE_HOME", oldCache);
+}
+
+TEST(SingleInstance, NeverHandsOverToAServerOfAnotherUser) {
+    if (getuid() != 0) {
+        GTEST_SKIP() << "needs root to run a server as another user";
+    }
+    const Scratch scratch;
+    chmod(scratch.path().constData(), 0755);
+    const QString shared = scratch / QStringLiteral("shared");
+    QDir().mkpath(shared);
+    chmod(QFile::encodeName(shared).constData(), 01777);  // like /tmp
+    const QString path = shared + QStringLiteral("/skerrow.socket");
+    const QByteArray name = QFile::encodeName(path);
+
+    // Another user's process listening where this user's instance would be looked for.
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t other = fork();
+    if (other == 0) {
+        if (setgid(65534) != 0 || setuid(65534) != 0) {
+            _exit(1);
+        }
+        const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::memcpy(address.sun_path, name.constData(), static_cast<std::size_t>(name.size()));
+        if (bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+            listen(fd, 4) != 0) {
+            _exit(1);
+        }
+        chmod(name.constData(), 0777);
+        (void)!write(ready[1], "r", 1);
+        const int client = accept(fd, nullptr, nullptr);
+        char request[16] = {};
+        const ssize_t n = read(client, request, sizeof request);
+        _exit(n > 0 ? 3 : 0);  // 3: it was told something
+    }
+    close(ready[1]);
+    char byte = 0;
+    ASSERT_EQ(read(ready[0], &byte, 1), 1);
+    close(ready[0]);
+
+    EXPECT_FALSE(SingleInstance({path}).askRunningToReopen());
+    int status = 0;
+    ASSERT_EQ(waitpid(other, &status, 0), other);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        << "the other user's server was sent a request";
+}
+
+TEST(Options, ParsesTheCommandLine) {
+    using Format = Options::Format;
+    struct Case {
+        const char* name;
+        std::vector<std::string> arguments;
+        std::function<void(const Options&)> check;
+    };
+    const Case cases[] = {
+        {"every option",
+         {"skerrow", "--demo", "--headless", "--format", "waybar", "--diagnostic-output",
+          "/tmp/s.json", "--screenshot", "a.png", "--state", "stale"},
+         [](const Options& o) {
+             EXPECT_TRUE(o.demo && o.headless && !o.showPopover);
+             EXPECT_EQ(o.format, Format::waybar);
+             EXPECT_EQ(o.diagnosticOutput, "/tmp/s.json");
+             EXPECT_EQ(o.screenshot, "a.png");
+             EXPECT_EQ(o.screenshotState, "stale");
+             EXPECT_TRUE(o.warnings.empty());
+         }},
+        {"values after =",
+         {"skerrow", "--format=i3blocks", "--diagnostic-output=/tmp/a=b.json", "--state=tray",
+          "--screenshot=t.png"},
+         [](const Options& o) {
+             EXPECT_EQ(o.format, Format::i3blocks);
+             EXPECT_EQ(o.diagnosticOutput, "/tmp/a=b.json");
+             EXPECT_EQ(o.screenshot, "t.png");
+             EXPECT_EQ(o.screenshotState, "tray");
+         }},
+        {"--show-popover as the diagnostic path still counts",
+         {"skerrow", "--diagnostic-output", "--show-popover"},
+         [](const Options& o) {
+             EXPECT_TRUE(o.showPopover);
+             EXPECT_EQ(o.diagnosticOutput, "--show-popover");
+         }},
+        {"the first diagnostic path counts; as the last argument it asks for nothing",
+         {"skerrow", "--diagnostic-output", "a.json", "--diagnostic-output"},
+         [](const Options& o) {
+             EXPECT_EQ(o.diagnosticOutput, "a.json");
+             EXPECT_EQ(o.modelArguments("skerrow"),
+                       (std::vector<std::string>{"skerrow", "--diagnostic-output", "a.json"}));
+         }},
+        {"a session manager's arguments are ignored with a warning",
+         {"skerrow", "-session", "10d3f", "--show-popover", "--demo=1"},
+         [](const Options& o) {
+             EXPECT_TRUE(o.showPopover);
+             EXPECT_FALSE(o.demo);
+             EXPECT_EQ(o.warnings, std::vector<std::string>{
+                                       "ignoring unknown arguments: -session 10d3f --demo=1"});
+             EXPECT_EQ(o.format, Format::tsv);
+             EXPECT_EQ(o.modelArguments("skerrow"), std::vector<std::string>{"skerrow"});
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string error;
+        const auto options = Options::parse(c.arguments, error);
+        ASSERT_TRUE(options) << error;
+        c.check(*options);
+    }
+}
+
+TEST(Options, RefusesAMissingValueOrAnUnknownFormat) {
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"skerrow", "--screenshot"}, "--screenshot needs a value"},
+        {{"skerrow", "--state="}, "--state needs a value"},
+        {{"skerrow", "--headless", "--format"}, "--format needs a value"},
+        {{"skerrow", "--format=json"}, "unknown format: json (use tsv, plain, waybar or i3blocks)"},
+    };
+    for (const auto& [arguments, expected] : cases) {
+        std::string error;
+        EXPECT_FALSE(Options::parse(arguments, error));
+        EXPECT_EQ(error, expected);
+    }
 }
 
 }  // namespace

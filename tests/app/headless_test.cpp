@@ -1,22 +1,88 @@
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include "app/headless.hpp"
 
+#include <chrono>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <netinet/in.h>
 #include <nlohmann/json.hpp>
+#include <signal.h>
+#include <spawn.h>
+#include <sstream>
+#include <sys/socket.h>
+#include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include "child_process.hpp"
-#include "udp_sender.hpp"
 #include "hub_simulator.hpp"
+#include "udp_sender.hpp"
+
+extern char** environ;
 
 namespace skerrow {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+// ---- the lines, one format at a time -------------------------------------------------
+
+TEST(HeadlessFormat, GoldenLinesForEveryStateWithHostileSerials) {
+    using Format = Options::Format;
+    using State = BarStatus::State;
+    // A serial that tries a fake column, a fake line, a retitled terminal, a reversed
+    // text, markup and a JSON member.
+    const std::string hostile = "ST-1\t9°C\n\x1b]0;x\x07\u202e<b>&\",\"class\":\"live";
+    const std::string shown = R"(ST-1\t9°C\n\u001b]0;x\u0007\u202e<b>&",)"
+                              "\"class\":\"live";
+    const auto status = [](State state, std::string title, std::string tooltip,
+                           std::optional<std::string> error = {}) {
+        return BarStatus{.title = {.title = std::move(title), .tooltip = std::move(tooltip)},
+                         .state = state,
+                         .error = std::move(error)};
+    };
+    const BarStatus live = status(State::live, "22°C", hostile + " · Live LAN weather");
+    const BarStatus stale = status(State::stale, "72°F ·", hostile + " · Waiting for fresh data");
+    const BarStatus waiting = status(State::waiting, "—°", "Skerrow · Discovering local stations");
+    const BarStatus error = status(State::error, "—°", "Skerrow · Discovering local stations",
+                                   "Can’t listen on UDP 50222: Address already in use");
+    struct Case {
+        Format format;
+        const BarStatus& status;
+        std::string line;
+    };
+    const Case cases[] = {
+        {Format::tsv, live, "22°C\t" + shown + " · Live LAN weather"},
+        {Format::tsv, stale, "72°F ·\t" + shown + " · Waiting for fresh data"},
+        {Format::tsv, waiting, "—°\tSkerrow · Discovering local stations"},
+        {Format::tsv, error, "—°\tSkerrow · Discovering local stations"},
+        {Format::plain, live, "22°C"},
+        {Format::plain, stale, "72°F ·"},
+        {Format::plain, waiting, "—°"},
+        {Format::plain, error, "—°"},
+        {Format::waybar, live,
+         R"({"text":"22°C","tooltip":"ST-1\\t9°C\\n\\u001b]0;x\\u0007\\u202e&lt;b&gt;&amp;\",\"class\":\"live · Live LAN weather","class":"live","alt":"live"})"},
+        {Format::waybar, stale,
+         R"({"text":"72°F ·","tooltip":"ST-1\\t9°C\\n\\u001b]0;x\\u0007\\u202e&lt;b&gt;&amp;\",\"class\":\"live · Waiting for fresh data","class":"stale","alt":"stale"})"},
+        {Format::waybar, waiting,
+         R"({"text":"—°","tooltip":"Skerrow · Discovering local stations","class":"waiting","alt":"waiting"})"},
+        {Format::waybar, error,
+         R"({"text":"—°","tooltip":"Can’t listen on UDP 50222: Address already in use","class":"error","alt":"error"})"},
+        {Format::i3blocks, live, R"({"full_text":"22°C","short_text":"22°","color":"#FFFFFF"})"},
+        {Format::i3blocks, stale, R"({"full_text":"72°F ·","short_text":"72°","color":"#8C8C8C"})"},
+        {Format::i3blocks, waiting, R"({"full_text":"—°","short_text":"—°","color":"#8C8C8C"})"},
+        {Format::i3blocks, error, R"({"full_text":"—°","short_text":"—°","color":"#FF6B6B"})"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        EXPECT_EQ(formatLine(c.format, c.status), c.line);
+    }
+}
+
+// ---- the executable ------------------------------------------------------------------
 
 class HeadlessTest : public ::testing::Test {
 protected:
@@ -36,6 +102,11 @@ protected:
     fs::path home;
 };
 
+#define SKIP_WHEN_THE_PORT_IS_SHARED()                                               \
+    if (test::udpPortInUse(50222)) {                                                 \
+        GTEST_SKIP() << "another program listens on UDP 50222 (a running Skerrow?)"; \
+    }
+
 std::optional<nlohmann::json> readJson(const fs::path& path) {
     std::ifstream file(path);
     if (!file) {
@@ -45,16 +116,45 @@ std::optional<nlohmann::json> readJson(const fs::path& path) {
     return json.is_discarded() ? std::nullopt : std::optional(json);
 }
 
-TEST_F(HeadlessTest, FedByTheSimulatorWritesTheDiagnosticFileAndPrintsTitles) {
-    if (test::udpPortInUse(50222)) {
-        GTEST_SKIP() << "another program listens on UDP 50222 (a running Skerrow?)";
+std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> result;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);) {
+        result.push_back(line);
     }
+    return result;
+}
+
+std::size_t count(const std::string& text, const std::string& part) {
+    std::size_t n = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
+        ++n;
+    }
+    return n;
+}
+
+std::string observation(const std::string& serial, double age = 0) {
+    const double now =
+        std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+    return nlohmann::json{
+        {"serial_number", serial},
+        {"type", "obs_st"},
+        {"hub_sn", "HB-00000001"},
+        {"obs",
+         {{now - age, 0.2, 1.0, 1.8, 214, 3, 994.0, 21.6, 92, 1, 0, 0, 0, 0, 0, 0, 2.55, 1}}}}
+        .dump();
+}
+
+TEST_F(HeadlessTest, FedByTheSimulatorWritesTheDiagnosticFileAndPrintsTitles) {
+    SKIP_WHEN_THE_PORT_IS_SHARED();
     const fs::path status = home / "status.json";
-    test::ChildProcess app({SKERROW_EXECUTABLE, "--headless", "--diagnostic-output", status.string()},
-                           environment());
+    test::ChildProcess app(
+        {SKERROW_EXECUTABLE, "--headless", "--diagnostic-output=" + status.string()},
+        environment());
     ASSERT_TRUE(app.waitForOutput([](const std::string& out) {
         return out.find("—°\tSkerrow · Discovering local stations\n") != std::string::npos;
-    })) << app.out() << app.err();
+    })) << app.out()
+        << app.err();
 
     std::jthread hub([](std::stop_token stop) {
         std::string error;
@@ -69,7 +169,8 @@ TEST_F(HeadlessTest, FedByTheSimulatorWritesTheDiagnosticFileAndPrintsTitles) {
     EXPECT_TRUE((*json)["temperature_c"].is_number());
     EXPECT_TRUE((*json)["last_seen"].is_number_float());
     EXPECT_TRUE(app.waitForOutput([](const std::string& out) {
-        return out.find("°F\tST-") != std::string::npos && out.find(" · Live LAN weather\n") != std::string::npos;
+        return out.find("°F\tST-") != std::string::npos &&
+               out.find(" · Live LAN weather\n") != std::string::npos;
     })) << app.out();
     hub.request_stop();
 
@@ -78,14 +179,166 @@ TEST_F(HeadlessTest, FedByTheSimulatorWritesTheDiagnosticFileAndPrintsTitles) {
     ASSERT_TRUE(exit);
     EXPECT_TRUE(WIFEXITED(*exit) && WEXITSTATUS(*exit) == 0) << app.err();
     EXPECT_FALSE(fs::exists(home / "config" / "skerrow" / "skerrow.ini"));  // nothing saved
+    EXPECT_EQ(std::distance(fs::directory_iterator(home), fs::directory_iterator()),
+              1);  // no temporaries
 }
 
-TEST_F(HeadlessTest, RejectsUnknownOptions) {
-    test::ChildProcess bad({SKERROW_EXECUTABLE, "--colour"}, environment());
-    const auto exit = bad.waitForExit();
+TEST_F(HeadlessTest, HostileSerialsForgeNoLineAndALineComesOnlyOnChange) {
+    SKIP_WHEN_THE_PORT_IS_SHARED();
+    const auto started = std::chrono::steady_clock::now();
+    const fs::path unwritable = home / "no-such-folder" / "status.json";
+    test::ChildProcess app({SKERROW_EXECUTABLE, "--headless", "--format", "waybar",
+                            "--diagnostic-output", unwritable.string()},
+                           environment());
+    ASSERT_TRUE(app.waitForOutput([](const std::string& out) {
+        return out.find("\"waiting\"") != std::string::npos;
+    })) << app.err();
+    const test::UdpSender sender(50222);
+    const std::string serial = "ST-\x1b]0;owned\x07\x1b[2J\t\n\u202e\"}\n{\"text\":\"99°F\"";
+    ASSERT_TRUE(sender.send(observation(serial)));
+    ASSERT_TRUE(app.waitForOutput(
+        [](const std::string& out) { return out.find("\"live\"") != std::string::npos; }));
+    ASSERT_TRUE(sender.send(observation(serial)));  // the same reading again: no new line
+    // Past the first 5-second refresh, which changes nothing either.
+    std::this_thread::sleep_until(started + 6s);
+    app.signal(SIGTERM);
+    ASSERT_TRUE(app.waitForExit());
+
+    const auto printed = lines(app.out());
+    ASSERT_EQ(printed.size(), 2U) << app.out();
+    for (const std::string& line : printed) {
+        EXPECT_EQ(line.find_first_of("\x1b\x07\t\r"), std::string::npos) << line;
+        EXPECT_EQ(line.find("\u202e"), std::string::npos) << line;
+        EXPECT_TRUE(nlohmann::json::accept(line)) << line;
+    }
+    const auto live = nlohmann::json::parse(printed[1]);
+    EXPECT_EQ(live["class"], "live");
+    EXPECT_EQ(live["text"], "71°F");
+    EXPECT_EQ(live["tooltip"],
+              "ST-\\u001b]0;owned\\u0007\\u001b[2J\\t\\n\\u202e\"}\\n{\"text\":\"99°F\" · Live LAN "
+              "weather");
+    // The diagnostic file that cannot be written is said once, not once per packet.
+    EXPECT_EQ(
+        count(app.err(), "skerrow: cannot write the diagnostic file " + unwritable.string() + ": "),
+        1U)
+        << app.err();
+}
+
+TEST_F(HeadlessTest, RetriesAPortHeldAtStartAndSaysWhenItListens) {
+    SKIP_WHEN_THE_PORT_IS_SHARED();
+    // Another program holding the port without the reuse options.
+    int held = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{.sin_family = AF_INET,
+                        .sin_port = htons(50222),
+                        .sin_addr = {htonl(INADDR_ANY)},
+                        .sin_zero = {}};
+    ASSERT_EQ(bind(held, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+
+    test::ChildProcess app({SKERROW_EXECUTABLE, "--headless", "--format=waybar"}, environment());
+    ASSERT_TRUE(app.waitForOutput([](const std::string& out) {
+        return out.find("\"error\"") != std::string::npos;
+    })) << app.err();
+    // Still held at the first retry, five seconds on: nothing new is said.
+    std::this_thread::sleep_for(5500ms);
+    close(held);
+    ASSERT_TRUE(app.waitForOutput(
+        [](const std::string& out) { return out.find("\"waiting\"") != std::string::npos; }, 8s))
+        << app.out() << app.err();
+    ASSERT_TRUE(test::eventually(
+        [&] {
+            app.waitForOutput([](const std::string&) { return false; }, 50ms);
+            return app.err().find("skerrow: listening on UDP 50222\n") != std::string::npos;
+        },
+        5s))
+        << app.err();
+    EXPECT_EQ(count(app.err(), "Can’t listen on UDP 50222: "), 1U) << app.err();
+    EXPECT_EQ(lines(app.out()).size(), 2U) << app.out();
+    const test::UdpSender sender(50222);
+    ASSERT_TRUE(sender.send(observation("ST-00000001")));
+    EXPECT_TRUE(app.waitForOutput(
+        [](const std::string& out) { return out.find("\"live\"") != std::string::npos; }));
+    app.signal(SIGINT);
+    const auto exit = app.waitForExit();
     ASSERT_TRUE(exit);
-    EXPECT_EQ(WEXITSTATUS(*exit), 2);
-    EXPECT_NE(bad.err().find("unknown option: --colour"), std::string::npos);
+    EXPECT_TRUE(WIFEXITED(*exit) && WEXITSTATUS(*exit) == 0);
+}
+
+// A status bar that reloads closes its end of the pipe; the children of some bars have
+// SIGPIPE ignored, of others not.
+TEST_F(HeadlessTest, QuitsWithinASecondWhenTheReaderGoesAwayWhateverSigpipesDisposition) {
+    SKIP_WHEN_THE_PORT_IS_SHARED();
+    for (const auto& [format, disposition] :
+         {std::pair{"waybar", SIG_IGN}, std::pair{"tsv", SIG_DFL}}) {
+        SCOPED_TRACE(format);
+        int out[2];
+        ASSERT_EQ(pipe2(out, O_CLOEXEC), 0);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+        const std::string config = "XDG_CONFIG_HOME=" + (home / "config").string();
+        std::vector<std::string> envText = {config, "DISPLAY=", "WAYLAND_DISPLAY="};
+        for (char** entry = environ; *entry != nullptr; ++entry) {
+            const std::string text = *entry;
+            if (!text.starts_with("XDG_CONFIG_HOME=") && !text.starts_with("DISPLAY=") &&
+                !text.starts_with("WAYLAND_DISPLAY=")) {
+                envText.push_back(text);
+            }
+        }
+        std::vector<char*> envp;
+        for (auto& e : envText) {
+            envp.push_back(e.data());
+        }
+        envp.push_back(nullptr);
+        std::string program = SKERROW_EXECUTABLE;
+        std::string headless = "--headless";
+        std::string formatOption = std::string("--format=") + format;
+        char* argv[] = {program.data(), headless.data(), formatOption.data(), nullptr};
+        // An ignored signal stays ignored across exec.
+        const auto previous = ::signal(SIGPIPE, disposition);
+        pid_t pid = -1;
+        const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv, envp.data());
+        ::signal(SIGPIPE, previous);
+        posix_spawn_file_actions_destroy(&actions);
+        close(out[1]);
+        ASSERT_EQ(spawned, 0);
+
+        std::string first;
+        char c = 0;
+        while (read(out[0], &c, 1) == 1 && c != '\n') {
+            first += c;
+        }
+        EXPECT_FALSE(first.empty());
+        ASSERT_TRUE(test::eventually([] { return test::udpPortInUse(50222); }, 5s));
+        close(out[0]);  // the reader goes away, with nothing more to be printed
+        const auto closed = std::chrono::steady_clock::now();
+        int status = -1;
+        const bool ended =
+            test::eventually([&] { return waitpid(pid, &status, WNOHANG) == pid; }, 3s);
+        const auto took = std::chrono::steady_clock::now() - closed;
+        if (!ended) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+        }
+        ASSERT_TRUE(ended);
+        EXPECT_LT(took, 1s);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        EXPECT_FALSE(test::udpPortInUse(50222));
+    }
+}
+
+TEST_F(HeadlessTest, IgnoresUnknownArgumentsWithAWarning) {
+    test::ChildProcess app({SKERROW_EXECUTABLE, "-session", "10d3f", "--version"}, environment());
+    const auto exit = app.waitForExit();
+    ASSERT_TRUE(exit);
+    EXPECT_EQ(WEXITSTATUS(*exit), 0);
+    EXPECT_TRUE(app.out().starts_with("Skerrow ")) << app.out();
+    EXPECT_EQ(app.err(), "skerrow: ignoring unknown arguments: -session 10d3f\n");
+
+    test::ChildProcess bad({SKERROW_EXECUTABLE, "--headless", "--format=json"}, environment());
+    const auto refused = bad.waitForExit();
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(WEXITSTATUS(*refused), 2);
+    EXPECT_TRUE(bad.err().starts_with("skerrow: unknown format: json")) << bad.err();
 }
 
 }  // namespace

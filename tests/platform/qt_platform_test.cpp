@@ -1,10 +1,11 @@
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QThread>
 #include <filesystem>
 #include <fstream>
 #include <thread>
 #include <unistd.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -35,7 +36,9 @@ bool processUntil(const std::function<bool()>& done, int milliseconds = 5000) {
 }
 
 TEST(SettingsPreferences, KeepsTextsAndBooleansAcrossRestarts) {
-    const fs::path file = scratchFile("round-trip.ini");
+    const fs::path folder = scratchFile("first-start");
+    fs::remove_all(folder);
+    const fs::path file = folder / "skerrow.ini";  // in a folder that does not exist yet
     {
         SettingsPreferences preferences(file);
         EXPECT_EQ(preferences.text("station"), std::nullopt);
@@ -61,10 +64,130 @@ TEST(SettingsPreferences, ReadsAnEarlierFileAndTreatsOtherValuesAsAbsent) {
     EXPECT_EQ(preferences.boolean("imperial"), true);
 
     std::ofstream(file) << "[General]\nfahrenheit=yes\nimperial=1\nstation=a, b\n";
+    ::testing::internal::CaptureStderr();
     SettingsPreferences odd(file);
+    ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(odd.boolean("fahrenheit"), std::nullopt);
     EXPECT_EQ(odd.boolean("imperial"), std::nullopt);
     EXPECT_EQ(odd.text("station"), std::nullopt);  // a list, not a text
+}
+
+TEST(SettingsPreferences, ReadsPlainTextsOnlyAndKeepsAnUnreadableFileAside) {
+    // A value that Qt's own INI reading would decode as a variant of a huge length.
+    const std::string bomb = "@Variant(\\0\\0\\0\\x7f\\xff\\xff\\xff\\xf0)";
+    struct Case {
+        const char* name;
+        std::string text;
+        std::optional<std::string> station;
+        std::optional<bool> fahrenheit;
+        std::string message;  // a part of what standard error says; empty: nothing
+    };
+    const Case cases[] = {
+        {.name = "a variant is not decoded",
+         .text = "[General]\nstation=" + bomb + "\nfahrenheit=false\n",
+         .station = std::nullopt,
+         .fahrenheit = false,
+         .message = "(line 2: a value of a type other than text); they are left out and the other "
+                    "settings are "
+                    "used. The file as it was is kept as "},
+        {.name = "a line that is no setting",
+         .text = "[General]\nfahrenheit=true\ngarbage\nstation=\"ST-1, \\\"x\\\"\"\n",
+         .station = "ST-1, \"x\"",
+         .fahrenheit = true,
+         .message = "(line 3: no key=value)"},
+        {.name = "a clean file says nothing",
+         .text = "; comment\n[General]\r\nstation = @@ST-2 ; note\r\n",
+         .station = "@ST-2",
+         .fahrenheit = std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path file = scratchFile("unreadable.ini");
+        fs::path aside = file;
+        aside += ".unreadable";
+        fs::remove(aside);
+        std::ofstream(file, std::ios::binary) << c.text;
+        ::testing::internal::CaptureStderr();
+        SettingsPreferences preferences(file);
+        const std::string said = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(preferences.text("station"), c.station);
+        EXPECT_EQ(preferences.boolean("fahrenheit"), c.fahrenheit);
+        if (c.message.empty()) {
+            EXPECT_EQ(said, "");
+            EXPECT_FALSE(fs::exists(aside));
+            continue;
+        }
+        EXPECT_NE(said.find(file.string()), std::string::npos) << said;
+        EXPECT_NE(said.find(c.message + (c.message.ends_with("as ") ? aside.string() : "")),
+                  std::string::npos)
+            << said;
+        std::ifstream kept(aside, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), c.text);
+        // Writing keeps what was readable and says nothing about saving.
+        ::testing::internal::CaptureStderr();
+        preferences.setBoolean("imperial", false);
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+        const SettingsPreferences again(file);
+        EXPECT_EQ(again.boolean("imperial"), false);
+        EXPECT_EQ(again.boolean("fahrenheit"), c.fahrenheit);
+    }
+}
+
+TEST(SettingsPreferences, WritesTextsThatQtsOwnIniReadingReadsTheSame) {
+    const fs::path file = scratchFile("compatible.ini");
+    const std::vector<std::string> texts = {"ST-00054920",
+                                            "",
+                                            "a, b; c = d",
+                                            " padded ",
+                                            "@at",
+                                            "quote \" and \\ back",
+                                            "tab\tnew\nline",
+                                            "Ωμ°",
+                                            "ctl\x01"
+                                            "2f"};
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text);
+        fs::remove(file);
+        {
+            SettingsPreferences preferences(file);
+            preferences.setText("station", text);
+            preferences.setBoolean("fahrenheit", false);
+        }
+        EXPECT_EQ(SettingsPreferences(file).text("station"), text);
+        QSettings qt(QString::fromStdString(file.string()), QSettings::IniFormat);
+        EXPECT_EQ(qt.value("station").toString().toStdString(), text);
+        EXPECT_EQ(qt.value("fahrenheit").toString(), QStringLiteral("false"));
+    }
+    // And the other way round: a file Qt's INI format wrote.
+    fs::remove(file);
+    {
+        QSettings qt(QString::fromStdString(file.string()), QSettings::IniFormat);
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            qt.setValue(QStringLiteral("k%1").arg(i), QString::fromStdString(texts[i]));
+        }
+        qt.setValue(QStringLiteral("imperial"), true);
+    }
+    const SettingsPreferences preferences(file);
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        EXPECT_EQ(preferences.text("k" + std::to_string(i)), texts[i]);
+    }
+    EXPECT_EQ(preferences.boolean("imperial"), true);
+}
+
+TEST(SettingsPreferences, SaysOnceThatTheFileCannotBeReadAndChangesCannotBeSaved) {
+    const fs::path file = scratchFile("in-the-way.ini");
+    fs::create_directories(file);  // a folder where the file should be: unusable even for root
+    ::testing::internal::CaptureStderr();
+    SettingsPreferences preferences(file);
+    preferences.setBoolean("fahrenheit", false);
+    preferences.setBoolean("imperial", false);
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    fs::remove(file);
+    EXPECT_EQ(said, "skerrow: the settings file " + file.string() +
+                        " cannot be read; using the default settings\n"
+                        "skerrow: cannot save the settings to " +
+                        file.string() + "; changes made now last until Skerrow quits\n");
+    EXPECT_EQ(preferences.boolean("fahrenheit"), false);  // kept for this run
 }
 
 TEST(QtMainQueue, RunsPostsInOrderOnTheMainThread) {
@@ -75,7 +198,8 @@ TEST(QtMainQueue, RunsPostsInOrderOnTheMainThread) {
         for (int i = 0; i < 100; ++i) {
             queue.post([&, i] {
                 order.push_back(i);
-                onMain.push_back(QThread::currentThread() == QCoreApplication::instance()->thread());
+                onMain.push_back(QThread::currentThread() ==
+                                 QCoreApplication::instance()->thread());
             });
         }
     });

@@ -1,10 +1,12 @@
 #include "platform/xdg_autostart.hpp"
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
 #include <optional>
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -164,6 +166,44 @@ TEST(AtomicFile, ReplacesTheWholeFileAndLeavesNothingElse) {
     const std::error_code error = writeFileAtomically(folder.path() / "missing" / "x", "data");
     EXPECT_EQ(error, std::errc::no_such_file_or_directory);
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 1);
+}
+
+TEST(AtomicFile, WritesTargetsWithNamesUpToTheLimit) {
+    TemporaryFolder folder;
+    const fs::path file = folder.path() / std::string(255, 'n');
+    EXPECT_FALSE(writeFileAtomically(file, "long"));
+    EXPECT_EQ(contents(file), "long");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 1);
+}
+
+TEST(AtomicFile, RemovesTheTemporariesOfKilledProcessesButNotOfRunningOnes) {
+    TemporaryFolder folder;
+    const fs::path file = folder.path() / "status-of-the-weather-station.json";
+    const pid_t dead = fork();  // a process that is gone by the time of the write
+    if (dead == 0) {
+        _exit(0);
+    }
+    ASSERT_GT(dead, 0);
+    waitpid(dead, nullptr, 0);
+    const std::string prefix = ".status-of-the-weather-st~";
+    const std::vector<std::string> leftovers = {prefix + std::to_string(dead) + "-0.tmp",
+                                                prefix + std::to_string(dead) + "-17.tmp"};
+    const std::vector<std::string> kept = {prefix + "1-0.tmp",  // pid 1 always runs
+                                           ".other.json~" + std::to_string(dead) + "-0.tmp", "notes.tmp"};
+    for (const auto& name : leftovers) {
+        std::ofstream(folder.path() / name) << "partial";
+    }
+    for (const auto& name : kept) {
+        std::ofstream(folder.path() / name) << "partial";
+    }
+    EXPECT_FALSE(writeFileAtomically(file, "fresh"));
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder.path())) {
+        names.insert(entry.path().filename().string());
+    }
+    std::set<std::string> expected(kept.begin(), kept.end());
+    expected.insert(file.filename().string());
+    EXPECT_EQ(names, expected);
 }
 
 }  // namespace

@@ -1,17 +1,23 @@
 #pragma once
 
-#include <QSettings>
 #include <filesystem>
 #include <memory>
+
+#include <QSettings>
 
 #include "platform/preferences.hpp"
 
 namespace skerrow {
 
-// Preferences in an INI file, by default $XDG_CONFIG_HOME/skerrow/skerrow.ini.
-// Booleans are stored as true/false; any other stored text reads as absent.
-// Writes reach the file at once. A file that cannot be read is reported on standard
-// error and kept aside as "<file>.unreadable" before it would be overwritten.
+// Preferences in an INI file, by default $XDG_CONFIG_HOME/skerrow/skerrow.ini, read and
+// written as plain texts (ini::parse, ini::write) through QSettings, which keeps the file
+// locked while it changes and replaces it whole. Booleans are stored as true/false; any
+// other stored text reads as absent. Writes reach the file at once.
+//
+// Problems are said once each on standard error, naming the file: entries that cannot be
+// read (they are left out and the rest is used; the file as it was is first copied to
+// "<file>.unreadable"), a file that cannot be read at all (the defaults are used), and
+// changes that cannot be saved (they last until the application ends).
 class SettingsPreferences : public Preferences {
 public:
     explicit SettingsPreferences(const std::filesystem::path& file = defaultFile());
@@ -27,7 +33,8 @@ public:
     static std::filesystem::path defaultFile();
 
 private:
-    void write(const std::string& key, const QVariant& value);
+    void check(const std::filesystem::path& file);
+    void write(const std::string& key, const QString& value);
 
     std::unique_ptr<QSettings> settings_;
     bool reportedWriteFailure_ = false;
