@@ -93,6 +93,10 @@ if command -v systemd-analyze >/dev/null; then
   sed "s|^ExecStart=skerrow |ExecStart=$usr/bin/skerrow |" "$unit" >"$runtime/skerrow.service"
   XDG_RUNTIME_DIR=$runtime MANPATH=$usr/share/man \
     quiet systemd-analyze verify --user "$runtime/skerrow.service"
+  # skerrow takes the unit's command line without a warning (%t: the runtime folder).
+  command=$(sed -n 's/^ExecStart=//p' "$runtime/skerrow.service" | sed "s|%t|$runtime|g")
+  $command --version >"$work/unit.out" 2>"$work/unit.err" && [ ! -s "$work/unit.err" ] ||
+    fail "skerrow does not take the unit's command line: $(cat "$work/unit.err")"
 else
   echo "systemd-analyze is missing: the user unit is not verified"
 fi
