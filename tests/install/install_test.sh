@@ -60,7 +60,7 @@ for program in skerrow skerrow-hub-sim; do
   text=$(zcat "$page" | sed 's/\\-/-/g')
   completion=$usr/share/bash-completion/completions/$program
   bash -n "$completion" || fail "completion for $program does not parse"
-  options=$("$usr/bin/$program" --help 2>&1 | grep -o -- '--[a-z][a-z0-9-]*' | sort -u)
+  options=$("$usr/bin/$program" --help 2>&1 | grep -o -E -- '^ +--[a-z][a-z0-9-]*' | tr -d ' ' | sort -u)
   [ -n "$options" ] || fail "$program --help names no option"
   for option in $options; do
     grep -q -- "$option\b" <<<"$text" || fail "man $program lacks $option"
