@@ -60,14 +60,14 @@ protected:
 
 TEST_F(RendererTest, WidgetsShowTheTree) {
     render();
-    EXPECT_NE(label(QStringLiteral("Listening for your Tempest")), nullptr);
+    EXPECT_NE(label(QStringLiteral("Listening for your station")), nullptr);
     EXPECT_NE(label(QStringLiteral("Discovering stations")), nullptr);
     EXPECT_EQ(renderer.root()->size(), QSize(390, 650));
 
     observe("ST-00000001");
     observe("ST-00000002");
     render();
-    EXPECT_EQ(label(QStringLiteral("Listening for your Tempest")), nullptr);
+    EXPECT_EQ(label(QStringLiteral("Listening for your station")), nullptr);
     const QStringList texts = labelTexts();
     for (const char* expected : {"ST-00000001", "LIVE", "68.0°F", "AIR", "Dew point (calculated)",
                                  "48.7°F", "Local connection", "Station"}) {
