@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "panel/qt/panel_renderer.hpp"
+#include "panel/qt/plain_text.hpp"
 #include "panel/qt/views.hpp"
 #include "panel_fixture.hpp"
 
@@ -29,10 +30,20 @@ protected:
         QApplication::processEvents();
     }
 
-    QLabel* label(const QString& text, bool selectable = false) const {
-        for (QLabel* candidate : host.findChildren<QLabel*>()) {
-            if (candidate->text() == text &&
-                (!selectable || candidate->textInteractionFlags() & Qt::TextSelectableByMouse)) {
+    // PlainText has no meta-object of its own, so findChildren<PlainText*> cannot tell it apart.
+    std::vector<PlainText*> plainTexts() const {
+        std::vector<PlainText*> out;
+        for (QWidget* widget : host.findChildren<QWidget*>()) {
+            if (auto* text = dynamic_cast<PlainText*>(widget)) {
+                out.push_back(text);
+            }
+        }
+        return out;
+    }
+
+    PlainText* label(const QString& text, bool selectable = false) const {
+        for (PlainText* candidate : plainTexts()) {
+            if (candidate->text() == text && (!selectable || candidate->selectable())) {
                 return candidate;
             }
         }
@@ -41,6 +52,11 @@ protected:
 
     QStringList labelTexts() const {
         QStringList texts;
+        for (PlainText* candidate : plainTexts()) {
+            if (candidate->isVisibleTo(&host) && !candidate->text().isEmpty()) {
+                texts << candidate->text();
+            }
+        }
         for (QLabel* candidate : host.findChildren<QLabel*>()) {
             if (candidate->isVisibleTo(&host) && !candidate->text().isEmpty()) {
                 texts << candidate->text();
@@ -82,7 +98,7 @@ TEST_F(RendererTest, WidgetsShowTheTree) {
 TEST_F(RendererTest, RebuildKeepsWidgetsScrollAndExpansion) {
     observe("ST-00000001");
     render();
-    QLabel* temperature = label(QStringLiteral("68.0°F"), true);  // the AIR row's value
+    PlainText* temperature = label(QStringLiteral("68.0°F"), true);  // the AIR row's value
     ASSERT_NE(temperature, nullptr);
     auto* scroll = named<QScrollArea>("content");
     ASSERT_NE(scroll, nullptr);
@@ -154,9 +170,7 @@ TEST_F(RendererTest, NetworkTextWithMarkupShowsLiterally) {
     ingest(R"({"type":"device_status","serial_number":")" + hostile +
            R"(","hub_sn":"<i>hub</i>","note":"<a href='x'>link</a> & more"})");
     render();
-    QLabel* serial = label(QString::fromStdString(hostile));
-    ASSERT_NE(serial, nullptr);
-    EXPECT_EQ(serial->textFormat(), Qt::PlainText);
+    ASSERT_NE(label(QString::fromStdString(hostile)), nullptr);
     for (QLabel* candidate : host.findChildren<QLabel*>()) {
         EXPECT_EQ(candidate->textFormat(), Qt::PlainText) << candidate->text().toStdString();
     }
