@@ -1,14 +1,15 @@
 #include "panel/qt/choices.hpp"
 
+#include <algorithm>
+
 #include <QAbstractItemView>
 #include <QEvent>
 #include <QHelpEvent>
-#include <QToolTip>
-#include <QStyleOptionComboBox>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStyleOptionComboBox>
 #include <QStylePainter>
-#include <algorithm>
+#include <QToolTip>
 
 #include "panel/qt/views.hpp"
 
@@ -47,7 +48,8 @@ QSize ChoiceBox::sizeHint() const {
     for (int i = 0; i < count(); ++i) {
         widest = std::max(widest, metrics.horizontalAdvance(itemText(i)));
     }
-    hint.rwidth() += std::max(0, widest - metrics.horizontalAdvance(QLatin1Char('X')) * kMinimumCharacters);
+    hint.rwidth() +=
+        std::max(0, widest - metrics.horizontalAdvance(QLatin1Char('X')) * kMinimumCharacters);
     return hint;
 }
 
@@ -65,8 +67,10 @@ void ChoiceBox::paintEvent(QPaintEvent* /*event*/) {
     QStyleOptionComboBox option;
     initStyleOption(&option);
     painter.drawComplexControl(QStyle::CC_ComboBox, option);
-    const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
-    option.currentText = fontMetrics().elidedText(option.currentText, Qt::ElideMiddle, field.width() - 2);
+    const QRect field =
+        style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+    option.currentText =
+        fontMetrics().elidedText(option.currentText, Qt::ElideMiddle, field.width() - 2);
     painter.drawControl(QStyle::CE_ComboBoxLabel, option);
 }
 
@@ -75,8 +79,8 @@ bool ChoiceBox::event(QEvent* event) {
         // The chosen entry in full, when it is elided.
         QStyleOptionComboBox option;
         initStyleOption(&option);
-        const QRect field =
-            style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+        const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                    QStyle::SC_ComboBoxEditField, this);
         if (fontMetrics().horizontalAdvance(currentText()) > field.width() - 2) {
             QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(),
                                plainToolTip(currentText().toStdString()), this);

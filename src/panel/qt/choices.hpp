@@ -52,8 +52,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    static constexpr int kPadding = 10;     // beside the title, when there is room
-    static constexpr int kMinPadding = 3;   // given up last
+    static constexpr int kPadding = 10;    // beside the title, when there is room
+    static constexpr int kMinPadding = 3;  // given up last
     static constexpr int kRadius = 6;
 
     [[nodiscard]] int titleWidth() const;

@@ -1,5 +1,8 @@
 #include "panel/qt/plain_text.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
@@ -7,8 +10,6 @@
 #include <QMenu>
 #include <QPainter>
 #include <QTextLine>
-#include <algorithm>
-#include <cmath>
 
 #include "panel/qt/views.hpp"
 
@@ -19,7 +20,8 @@ namespace {
 // Positions stay those of the text: each replacement is one character for one.
 QString laidOutText(const QString& text, PlainText::Fit fit) {
     QString out = text;
-    const QChar lineBreak = fit == PlainText::Fit::Wrap ? QChar(QChar::LineSeparator) : QLatin1Char(' ');
+    const QChar lineBreak =
+        fit == PlainText::Fit::Wrap ? QChar(QChar::LineSeparator) : QLatin1Char(' ');
     for (QChar& c : out) {
         if (c == QLatin1Char('\n') || c == QLatin1Char('\r')) {
             c = lineBreak;
@@ -130,10 +132,11 @@ const QTextLayout& PlainText::layoutFor(int width) const {
     if (layout_ && layoutWidth_ == width) {
         return *layout_;
     }
-    layout_ = std::make_unique<QTextLayout>(fit_ == Fit::ElideMiddle ? shownText() : laidOutText(text_, fit_),
-                                            font(), this);
+    layout_ = std::make_unique<QTextLayout>(
+        fit_ == Fit::ElideMiddle ? shownText() : laidOutText(text_, fit_), font(), this);
     QTextOption option(alignment_);
-    option.setWrapMode(fit_ == Fit::Wrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+    option.setWrapMode(fit_ == Fit::Wrap ? QTextOption::WrapAtWordBoundaryOrAnywhere
+                                         : QTextOption::NoWrap);
     layout_->setTextOption(option);
     qreal y = 0;
     layout_->beginLayout();
@@ -153,7 +156,8 @@ int PlainText::heightForWidth(int width) const {
     }
     const QMargins m = contentsMargins();
     const QTextLayout& layout = layoutFor(std::max(1, width - m.left() - m.right()));
-    const int height = static_cast<int>(std::ceil(layout.boundingRect().height())) + m.top() + m.bottom();
+    const int height =
+        static_cast<int>(std::ceil(layout.boundingRect().height())) + m.top() + m.bottom();
     if (heights_.size() > 8) {
         heights_.clear();
     }
@@ -178,7 +182,8 @@ QSize PlainText::minimumSizeHint() const {
     if (wraps()) {
         width = std::min(width, metrics.averageCharWidth() * 4);
     } else if (fit_ == Fit::ElideMiddle) {
-        width = std::min(width, metrics.horizontalAdvance(QStringLiteral("…")) + metrics.averageCharWidth() * 6);
+        width = std::min(
+            width, metrics.horizontalAdvance(QStringLiteral("…")) + metrics.averageCharWidth() * 6);
     }
     const int height = wraps() ? metrics.height() + m.top() + m.bottom() : sizeHint().height();
     return {width + m.left() + m.right(), height};
@@ -195,7 +200,8 @@ void PlainText::invalidate() {
 }
 
 void PlainText::updateToolTip() {
-    const QString tip = fit_ == Fit::ElideMiddle && elided() ? plainToolTip(text_.toStdString()) : QString();
+    const QString tip =
+        fit_ == Fit::ElideMiddle && elided() ? plainToolTip(text_.toStdString()) : QString();
     if (toolTip() != tip) {
         setToolTip(tip);
     }
@@ -316,7 +322,8 @@ void PlainText::contextMenuEvent(QContextMenuEvent* event) {
     }
     // The texts of Qt's own text menus, so Qt's translations apply.
     QMenu menu(this);
-    QAction* copyAction = menu.addAction(QCoreApplication::translate("QWidgetTextControl", "&Copy"));
+    QAction* copyAction =
+        menu.addAction(QCoreApplication::translate("QWidgetTextControl", "&Copy"));
     copyAction->setEnabled(anchor_ != cursor_);
     QAction* all = menu.addAction(QCoreApplication::translate("QWidgetTextControl", "Select All"));
     const QAction* chosen = menu.exec(event->globalPos());

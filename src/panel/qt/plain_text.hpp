@@ -1,10 +1,11 @@
 #pragma once
 
-#include <QTextLayout>
-#include <QWidget>
 #include <map>
 #include <memory>
 #include <optional>
+
+#include <QTextLayout>
+#include <QWidget>
 
 namespace skerrow::panel {
 

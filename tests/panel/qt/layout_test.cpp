@@ -1,8 +1,8 @@
 // The panel's geometry with text from the network and the desktop's own fonts: nothing may
 // stick out of the panel or be given less room than it needs. The suite also runs under
 // QT_SCALE_FACTOR 1.25, 1.5 and 2 (see CMakeLists.txt).
-#include <QApplication>
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -13,6 +13,7 @@
 #include "panel/qt/choices.hpp"
 #include "panel/qt/panel_renderer.hpp"
 #include "panel/qt/plain_text.hpp"
+
 #include "panel_fixture.hpp"
 
 namespace skerrow::panel::test {
@@ -55,9 +56,9 @@ std::vector<std::string> layoutFaults(const QWidget& host, const QStringList& ma
     std::vector<std::string> faults;
     const auto* scroll = host.findChild<QScrollArea*>(QStringLiteral("content"));
     const QRect panel = host.rect();
-    const QRect viewport = scroll != nullptr
-                               ? QRect(scroll->viewport()->mapTo(&host, QPoint(0, 0)), scroll->viewport()->size())
-                               : panel;
+    const QRect viewport = scroll != nullptr ? QRect(scroll->viewport()->mapTo(&host, QPoint(0, 0)),
+                                                     scroll->viewport()->size())
+                                             : panel;
     for (const QWidget* widget : host.findChildren<QWidget*>()) {
         if (widget->isWindow() || !widget->isVisibleTo(&host)) {
             continue;
@@ -68,8 +69,8 @@ std::vector<std::string> layoutFaults(const QWidget& host, const QStringList& ma
         const QRect bounds = scrolled ? viewport : panel;
         if (area.left() < bounds.left() || area.right() > bounds.right()) {
             faults.push_back(describe(widget) + " spans x " + std::to_string(area.left()) + ".." +
-                             std::to_string(area.right()) + " outside " + std::to_string(bounds.left()) +
-                             ".." + std::to_string(bounds.right()));
+                             std::to_string(area.right()) + " outside " +
+                             std::to_string(bounds.left()) + ".." + std::to_string(bounds.right()));
         }
         const QSize minimum = widget->minimumSizeHint();
         if (widget->width() < minimum.width()) {
@@ -86,8 +87,10 @@ std::vector<std::string> layoutFaults(const QWidget& host, const QStringList& ma
             text != nullptr && text->elided() && !mayElide.contains(text->text())) {
             faults.push_back(describe(widget) + " is elided");
         }
-        if (const auto* segment = dynamic_cast<const Segment*>(widget); segment != nullptr && segment->elided()) {
-            faults.push_back(describe(widget) + " \"" + segment->title().toStdString() + "\" is elided");
+        if (const auto* segment = dynamic_cast<const Segment*>(widget);
+            segment != nullptr && segment->elided()) {
+            faults.push_back(describe(widget) + " \"" + segment->title().toStdString() +
+                             "\" is elided");
         }
     }
     return faults;
@@ -99,8 +102,9 @@ std::vector<std::string> geometry(const QWidget& host) {
     for (const QWidget* widget : host.findChildren<QWidget*>()) {
         if (!widget->isWindow() && widget->isVisibleTo(&host)) {
             const QRect area(widget->mapTo(&host, QPoint(0, 0)), widget->size());
-            out.push_back(describe(widget) + " " + std::to_string(area.x()) + "," + std::to_string(area.y()) +
-                          " " + std::to_string(area.width()) + "x" + std::to_string(area.height()));
+            out.push_back(describe(widget) + " " + std::to_string(area.x()) + "," +
+                          std::to_string(area.y()) + " " + std::to_string(area.width()) + "x" +
+                          std::to_string(area.height()));
         }
     }
     return out;
@@ -108,12 +112,8 @@ std::vector<std::string> geometry(const QWidget& host) {
 
 class PanelLayout : public PanelTest {
 protected:
-    PanelLayout() {
-        preferences->values["fahrenheit"] = false;
-    }
-    ~PanelLayout() override {
-        QApplication::setFont(desktopFont_);
-    }
+    PanelLayout() { preferences->values["fahrenheit"] = false; }
+    ~PanelLayout() override { QApplication::setFont(desktopFont_); }
 
     struct Rendered {
         QWidget host;
@@ -130,7 +130,8 @@ protected:
         rendered->renderer.render(panel.body());
         rendered->host.show();
         QApplication::processEvents();
-        if (auto* group = rendered->host.findChild<QWidget*>(QStringLiteral("device-diagnostics"))) {
+        if (auto* group =
+                rendered->host.findChild<QWidget*>(QStringLiteral("device-diagnostics"))) {
             group->findChild<QToolButton*>()->click();
         }
         QApplication::processEvents();
@@ -145,16 +146,16 @@ protected:
                value200 + R"(","reset_flags":")" + repeat("BOR,PIN,", 25) + R"("})");
         ingest(R"({"type":"device_status","serial_number":")" + serial + R"(","hub_sn":")" + hub +
                R"(","note":")" + value200 + R"(",")" + repeat("long_key_", 12) + R"(":1})");
-        if (empty) {
-            ingest(R"({"type":"obs_st","serial_number":")" + serial + R"(","hub_sn":")" + hub +
-                       R"(","obs":[[)" + std::to_string(static_cast<long long>(kNow - 5)) +
-                       repeat(",null", 17) + "]]}",
-                   repeat("fe80:0000:0000:0000:", 6));
-        } else {
-            observe(serial, 10);
-        }
-        wind(serial, 2);
-        ingest(R"({"type":"evt_strike","serial_number":")" + serial + R"(","evt":[1699999500,12,3000]})");
+        ingest(R"({"type":"rapid_wind","serial_number":")" + serial + R"(","hub_sn":")" + hub +
+               R"(","ob":[)" + std::to_string(static_cast<long long>(kNow - 2)) + ",3.0,225]}");
+        const std::string row =
+            empty ? repeat(",null", 17)
+                  : ",0.5,2.1,4.3,200,3,1013.25,20.0,50,25401,3,212,0,0,0,0,2.6,1";
+        ingest(R"({"type":"obs_st","serial_number":")" + serial + R"(","hub_sn":")" + hub +
+                   R"(","obs":[[)" + std::to_string(static_cast<long long>(kNow - 5)) + row + "]]}",
+               repeat("fe80:0000:0000:0000:", 6));
+        ingest(R"({"type":"evt_strike","serial_number":")" + serial +
+               R"(","evt":[1699999500,12,3000]})");
     }
 
 private:
@@ -188,7 +189,8 @@ TEST_F(PanelLayout, LongNetworkTextsStayInsideThePanel) {
             EXPECT_TRUE(hero->toolTip().contains(QString::fromStdString(serial).toHtmlEscaped()));
 
             // The picker's drop-down is no wider than the panel.
-            auto* picker = host->findChild<QWidget*>(QStringLiteral("station"))->findChild<QComboBox*>();
+            auto* picker =
+                host->findChild<QWidget*>(QStringLiteral("station"))->findChild<QComboBox*>();
             ASSERT_NE(picker, nullptr);
             picker->showPopup();
             QApplication::processEvents();
@@ -201,12 +203,14 @@ TEST_F(PanelLayout, LongNetworkTextsStayInsideThePanel) {
 // One scale for the whole panel: the desktop's font size changes nothing in it.
 TEST_F(PanelLayout, EveryStateFitsAndKeepsItsShapeAtDesktopFontsFrom9To12Points) {
     const std::vector<std::pair<const char*, std::function<void()>>> states = {
-        {"listening, settings open, error", [&] {
+        {"listening, settings open, error",
+         [&] {
              model->setShowSettings(true);
              loginItem->failure = std::make_error_code(std::errc::permission_denied);
              model->setLogin(true);
          }},
-        {"two stations, all readings", [&] {
+        {"two stations, all readings",
+         [&] {
              model->setShowSettings(false);
              fullStation("ST-00000002", "HB-00000001", false);
              observe("ST-00000001");
