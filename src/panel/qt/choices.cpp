@@ -5,10 +5,12 @@
 #include <QAbstractItemView>
 #include <QEvent>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
+#include <QTimer>
 #include <QToolTip>
 
 #include "panel/qt/views.hpp"
@@ -29,6 +31,29 @@ ChoiceBox::ChoiceBox(QWidget* parent) : QComboBox(parent) {
     setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     setMinimumContentsLength(kMinimumCharacters);
     view()->setTextElideMode(Qt::ElideMiddle);
+    view()->installEventFilter(this);
+}
+
+bool ChoiceBox::eventFilter(QObject* watched, QEvent* event) {
+    // The open menu closes on Escape as the key's shortcut check reaches it, and the key
+    // itself is then delivered to the window beneath, by then the active one: in a popup
+    // panel, the panel would close as well. The box has the focus there, so it takes that
+    // key press; the flag lasts until the key has been delivered.
+    if (watched == view() && event->type() == QEvent::ShortcutOverride &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Cancel) && view()->isVisible()) {
+        closedByEscape_ = true;
+        QTimer::singleShot(0, this, [this] { closedByEscape_ = false; });
+    }
+    return QComboBox::eventFilter(watched, event);
+}
+
+void ChoiceBox::keyPressEvent(QKeyEvent* event) {
+    if (closedByEscape_ && event->matches(QKeySequence::Cancel)) {
+        closedByEscape_ = false;
+        event->accept();
+        return;
+    }
+    QComboBox::keyPressEvent(event);
 }
 
 void ChoiceBox::setEntries(const QStringList& entries) {

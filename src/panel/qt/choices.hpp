@@ -9,7 +9,7 @@ namespace skerrow::panel {
 // come from the network (station serials). It prefers the width of its longest entry and
 // shrinks to a few characters; the chosen entry and the entries of the open menu are then
 // elided in the middle, whole in their tooltips. The open menu is never wider than the
-// window the box sits in.
+// window the box sits in. Escape in the open menu closes the menu alone.
 class ChoiceBox : public QComboBox {
 public:
     explicit ChoiceBox(QWidget* parent);
@@ -22,10 +22,14 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
     static constexpr int kMinimumCharacters = 8;
+    // Set while the Escape key that closed the menu is being delivered.
+    bool closedByEscape_ = false;
 };
 
 // One segment of a segmented control, joined to its neighbours and rounded at the ends of

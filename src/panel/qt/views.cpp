@@ -294,6 +294,11 @@ public:
             setTextColor(button_, resolveColor(node, context), QPalette::ButtonText);
         }
         applyToolTip(button_, node);
+        // A symbol alone says nothing to a screen reader; its tooltip does.
+        const QString name = node.text.empty() && node.control ? qt(node.control->tooltip) : QString();
+        if (button_->accessibleName() != name) {
+            button_->setAccessibleName(name);
+        }
         setContentsMargins(margins(node.padding));
         applyFrame(this, node.frame);
     }
