@@ -1,10 +1,12 @@
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -12,6 +14,7 @@
 #include "panel/qt/panel_renderer.hpp"
 #include "panel/qt/plain_text.hpp"
 #include "panel/qt/views.hpp"
+
 #include "panel_fixture.hpp"
 
 namespace skerrow::panel::test {
@@ -183,6 +186,37 @@ TEST_F(RendererTest, AmpersandsInControlTitlesAreNotShortcuts) {
     render();
     auto* group = named<QWidget>("device-diagnostics")->findChild<QToolButton*>();
     EXPECT_EQ(group->text(), QStringLiteral("Device && hub diagnostics"));  // shows one "&"
+}
+
+TEST_F(RendererTest, ValuesAreSelectedWithTheMouseAndCopied) {
+    const std::string note = "first-line-" + std::string(120, 'x') + " last";
+    ingest(R"({"type":"device_status","serial_number":"ST-00000001","note":")" + note + R"("})");
+    observe("ST-00000001");
+    render();
+    named<QWidget>("device-diagnostics")->findChild<QToolButton*>()->click();
+    QApplication::processEvents();
+    PlainText* address = label(QStringLiteral("192.168.1.20"), true);
+    PlainText* wrapped = label(QString::fromStdString(note), true);
+    ASSERT_NE(address, nullptr);
+    ASSERT_NE(wrapped, nullptr);
+    ASSERT_GT(wrapped->height(), wrapped->fontMetrics().height() * 2);  // wraps onto three lines
+
+    // A double click takes the word, dots included; the copy keys copy it.
+    QTest::mouseDClick(address, Qt::LeftButton, {},
+                       QPoint(address->width() / 2, address->height() / 2));
+    EXPECT_EQ(address->selectedText(), QStringLiteral("192.168.1.20"));
+    QTest::keyClick(address, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("192.168.1.20"));
+
+    // A drag from the first line to the last selects across the wrapped lines.
+    QTest::mousePress(wrapped, Qt::LeftButton, {}, QPoint(1, 2));
+    QMouseEvent move(QEvent::MouseMove, QPointF(wrapped->width() - 1, wrapped->height() - 2),
+                     wrapped->mapToGlobal(QPointF(wrapped->width() - 1, wrapped->height() - 2)),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(wrapped, &move);
+    QTest::mouseRelease(wrapped, Qt::LeftButton, {},
+                        QPoint(wrapped->width() - 1, wrapped->height() - 2));
+    EXPECT_EQ(wrapped->selectedText(), QString::fromStdString(note));
 }
 
 }  // namespace
