@@ -120,10 +120,10 @@ int PlainText::naturalWidth() const {
     return *natural_;
 }
 
-QString PlainText::shownText() const {
-    if (fit_ == Fit::ElideMiddle && elided()) {
+QString PlainText::shownText(int width) const {
+    if (fit_ == Fit::ElideMiddle && naturalWidth() > width) {
         return fontMetrics().elidedText(laidOutText(text_, fit_), Qt::ElideMiddle,
-                                        std::max(0, contentsRect().width()));
+                                        std::max(0, width));
     }
     return laidOutText(text_, fit_);
 }
@@ -132,8 +132,7 @@ const QTextLayout& PlainText::layoutFor(int width) const {
     if (layout_ && layoutWidth_ == width) {
         return *layout_;
     }
-    layout_ = std::make_unique<QTextLayout>(
-        fit_ == Fit::ElideMiddle ? shownText() : laidOutText(text_, fit_), font(), this);
+    layout_ = std::make_unique<QTextLayout>(shownText(width), font(), this);
     QTextOption option(alignment_);
     option.setWrapMode(fit_ == Fit::Wrap ? QTextOption::WrapAtWordBoundaryOrAnywhere
                                          : QTextOption::NoWrap);
@@ -226,9 +225,6 @@ void PlainText::paintEvent(QPaintEvent* /*event*/) {
 
 void PlainText::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    if (fit_ == Fit::ElideMiddle) {
-        layout_.reset();
-    }
     updateToolTip();
 }
 

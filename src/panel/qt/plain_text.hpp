@@ -65,7 +65,8 @@ private:
     // Lays the text out for a width of the contents; kept until the width, text or font change.
     const QTextLayout& layoutFor(int width) const;
     [[nodiscard]] int indexAt(const QPoint& position) const;
-    [[nodiscard]] QString shownText() const;
+    // The text as laid out in `width`: elided to fit it, where the text is elided.
+    [[nodiscard]] QString shownText(int width) const;
     void invalidate();
     void updateToolTip();
     void copy() const;
