@@ -238,5 +238,19 @@ TEST_F(PanelLayout, EveryStateFitsAndKeepsItsShapeAtDesktopFontsFrom9To12Points)
     }
 }
 
+TEST(Segment, GivesUpItsPaddingBeforeItsTitleIsElided) {
+    Segment segment(Segment::Place::First, nullptr);
+    segment.setTitle(QStringLiteral("Fahrenheit · °F"));
+    segment.show();
+    segment.resize(segment.sizeHint());
+    EXPECT_FALSE(segment.elided());
+    segment.resize(segment.sizeHint().width() - 10, segment.height());
+    EXPECT_FALSE(segment.elided());
+    EXPECT_TRUE(segment.toolTip().isEmpty());
+    segment.resize(segment.minimumSizeHint().width(), segment.height());
+    EXPECT_TRUE(segment.elided());
+    EXPECT_TRUE(segment.toolTip().contains(QStringLiteral("Fahrenheit · °F")));
+}
+
 }  // namespace
 }  // namespace skerrow::panel::test
