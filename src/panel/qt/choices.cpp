@@ -81,8 +81,14 @@ QSize ChoiceBox::sizeHint() const {
 void ChoiceBox::showPopup() {
     // The menu is a window of its own, a child of the box that does not take the box's font.
     view()->setFont(font());
-    view()->window()->setMaximumWidth(std::max(width(), window()->width()));
+    QWidget* menu = view()->window();
+    menu->setMaximumWidth(std::max(width(), window()->width()));
     QComboBox::showPopup();
+    // Over the window rather than hanging off its right edge.
+    const QRect area(window()->mapToGlobal(QPoint(0, 0)), window()->size());
+    if (menu->geometry().right() > area.right()) {
+        menu->move(std::max(area.left(), area.right() + 1 - menu->width()), menu->y());
+    }
 }
 
 void ChoiceBox::paintEvent(QPaintEvent* /*event*/) {

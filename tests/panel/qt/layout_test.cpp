@@ -188,13 +188,16 @@ TEST_F(PanelLayout, LongNetworkTextsStayInsideThePanel) {
             EXPECT_TRUE(hero->elided());
             EXPECT_TRUE(hero->toolTip().contains(QString::fromStdString(serial).toHtmlEscaped()));
 
-            // The picker's drop-down is no wider than the panel.
+            // The picker's drop-down lies over the panel, no wider than it.
             auto* picker =
                 host->findChild<QWidget*>(QStringLiteral("station"))->findChild<QComboBox*>();
             ASSERT_NE(picker, nullptr);
             picker->showPopup();
             QApplication::processEvents();
-            EXPECT_LE(picker->view()->window()->width(), 390);
+            const QRect menu = picker->view()->window()->geometry();
+            const QRect window(host->mapToGlobal(QPoint(0, 0)), host->size());
+            EXPECT_GE(menu.left(), window.left());
+            EXPECT_LE(menu.right(), window.right());
             picker->hidePopup();
         }
     }
