@@ -6,14 +6,12 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QToolButton>
 #include <algorithm>
 #include <cmath>
-#include <map>
 
 #include "panel/qt/choices.hpp"
 #include "panel/qt/plain_text.hpp"
