@@ -6,6 +6,7 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -79,6 +80,15 @@ TEST_F(PanelKeyboard, TabMovesBetweenTheControlsAlone) {
     EXPECT_THAT(stops, ElementsAre("symbol Settings", "Fahrenheit · °F", "menu Imperial (mph, in)",
                                    "Launch at login", "menu Automatic", "Device && hub diagnostics",
                                    "All received data", "Quit"));
+
+    // With no stop of its own, the content still scrolls from the keyboard.
+    auto* scroll = host.findChild<QScrollArea*>(QStringLiteral("content"));
+    while (focused() != "Device && hub diagnostics") {
+        key(Qt::Key_Tab);
+    }
+    const int top = scroll->verticalScrollBar()->value();
+    key(Qt::Key_PageDown);
+    EXPECT_GT(scroll->verticalScrollBar()->value(), top);
 
     // Arrows move the choice within the segmented control.
     while (focused() != "Fahrenheit · °F") {
