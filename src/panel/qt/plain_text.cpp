@@ -17,14 +17,17 @@ namespace skerrow::panel {
 
 namespace {
 
-// Positions stay those of the text: each replacement is one character for one.
+// The text with its line breaks in the form text layout knows; a carriage return shows as
+// a blank. Positions stay those of the text: each replacement is one character for one.
 QString laidOutText(const QString& text, PlainText::Fit fit) {
     QString out = text;
     const QChar lineBreak =
         fit == PlainText::Fit::Wrap ? QChar(QChar::LineSeparator) : QLatin1Char(' ');
     for (QChar& c : out) {
-        if (c == QLatin1Char('\n') || c == QLatin1Char('\r')) {
+        if (c == QLatin1Char('\n')) {
             c = lineBreak;
+        } else if (c == QLatin1Char('\r')) {
+            c = QLatin1Char(' ');
         }
     }
     return out;
