@@ -58,10 +58,7 @@ void ChoiceBox::keyPressEvent(QKeyEvent* event) {
 
 void ChoiceBox::setEntries(const QStringList& entries) {
     clear();
-    for (const QString& entry : entries) {
-        addItem(entry);
-        setItemData(count() - 1, plainToolTip(entry.toStdString()), Qt::ToolTipRole);
-    }
+    addItems(entries);
     updateGeometry();
 }
 
@@ -88,6 +85,13 @@ void ChoiceBox::showPopup() {
     const QRect area(window()->mapToGlobal(QPoint(0, 0)), window()->size());
     if (menu->geometry().right() > area.right()) {
         menu->move(std::max(area.left(), area.right() + 1 - menu->width()), menu->y());
+    }
+    // Entries elided in the menu show in full in their tooltips.
+    const int room =
+        view()->viewport()->width() - 2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin) - 4;
+    for (int i = 0; i < count(); ++i) {
+        const bool cut = fontMetrics().horizontalAdvance(itemText(i)) > room;
+        setItemData(i, cut ? plainToolTip(itemText(i).toStdString()) : QVariant(), Qt::ToolTipRole);
     }
 }
 

@@ -198,6 +198,12 @@ TEST_F(PanelLayout, LongNetworkTextsStayInsideThePanel) {
             const QRect window(host->mapToGlobal(QPoint(0, 0)), host->size());
             EXPECT_GE(menu.left(), window.left());
             EXPECT_LE(menu.right(), window.right());
+            // Its long entry elided there shows whole in its tooltip; the short one has none.
+            EXPECT_TRUE(
+                picker->itemData(picker->findText(QString::fromStdString(serial)), Qt::ToolTipRole)
+                    .toString()
+                    .contains(QString::fromStdString(serial).toHtmlEscaped()));
+            EXPECT_FALSE(picker->itemData(0, Qt::ToolTipRole).isValid());
             picker->hidePopup();
         }
     }
