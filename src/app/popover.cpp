@@ -2,6 +2,7 @@
 
 #include <QCursor>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QPainter>
 #include <QScreen>
@@ -94,6 +95,16 @@ void Popover::hideEvent(QHideEvent* event) {
     closed_.start();
     closedAt_ = QCursor::pos();
     QWidget::hideEvent(event);
+}
+
+void Popover::keyPressEvent(QKeyEvent* event) {
+    // Escape reaches the window only when nothing inside took it (an open menu closes
+    // first); a popup closes on it by itself, the tool window used on Wayland does not.
+    if (event->matches(QKeySequence::Cancel)) {
+        hide();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void Popover::paintEvent(QPaintEvent* /*event*/) {

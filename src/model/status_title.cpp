@@ -17,7 +17,7 @@ StatusTitle StatusTitle::from(const WeatherModel& model) {
     result.tooltip = station == nullptr
                          ? "Skerrow · Discovering local stations"
                          : station->id + " · " + (stale ? "Waiting for fresh data" : "Live LAN weather");
-    result.accessibilityLabel = "Tempest temperature " + result.title;
+    result.accessibilityLabel = "Station temperature " + result.title;
     return result;
 }
 

@@ -11,7 +11,7 @@ struct StatusTitle {
     std::string title;               // "22°C", "22°C ·" when stale, "—°" without a reading
     bool dimmed = false;             // drawn dimmed: the reading is stale
     std::string tooltip;             // "ST-… · Live LAN weather", "ST-… · Waiting for fresh data"
-    std::string accessibilityLabel;  // "Tempest temperature " + title
+    std::string accessibilityLabel;  // "Station temperature " + title
 
     static StatusTitle from(const WeatherModel& model);
 

@@ -136,10 +136,11 @@ std::vector<Node> WeatherPanel::listening() const {
                     .withFont(Font::system(44, Weight::Light))
                     .withForeground(style::cyan())
                     .withPadding({.top = 28}),
-                text(tr("Listening for your Tempest"))
+                text(tr("Listening for your station"))
                     .withFont(Font::text(TextStyle::Title3, Weight::Semibold)),
-                text(tr("Discovery is automatic. Connect this Mac to the same local network as "
-                        "your Tempest Hub and allow Local Network access if macOS asks."))
+                text(tr("Discovery is automatic. Connect this computer to the same local network "
+                        "as your station’s hub, and let incoming UDP on port 50222 through any "
+                        "firewall."))
                     .withFont(Font::text(TextStyle::Callout))
                     .withForeground(style::secondary())
                     .withMultilineAlignment(Alignment::Center),
@@ -151,8 +152,8 @@ std::vector<Node> WeatherPanel::listening() const {
     children.push_back(notice(
         "Not seeing your station?",
         "Guest Wi-Fi, VPNs, firewalls, and different VLANs may block the hub’s local broadcasts. "
-        "Check System Settings → Privacy & Security → Local Network and allow this app. "
-        "Discovery may take up to a minute."));
+        "Make sure your firewall lets incoming UDP on port 50222 through (for example "
+        "“sudo ufw allow 50222/udp”). Discovery may take up to a minute."));
     return children;
 }
 

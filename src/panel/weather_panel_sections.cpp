@@ -74,7 +74,7 @@ Node WeatherPanel::settings() const {
     return vstack(Alignment::Leading, 12,
                   nodes(text(tr("Settings")).withFont(Font::text(TextStyle::Headline)),
                    std::move(temperature), std::move(units), std::move(login),
-                   text(tr("All readings stay on your Mac. No account, analytics, or cloud "
+                   text(tr("All readings stay on this computer. No account, analytics, or cloud "
                            "requests. Temperature updates at your station’s reporting interval; "
                            "rapid wind updates more frequently."))
                        .withFont(Font::text(TextStyle::Caption))
@@ -147,8 +147,8 @@ Node WeatherPanel::observation(const WeatherStation& s) const {
          row("Precipitation", precipitationName(s.value(kPrecipitationType))),
          row("Strikes · report interval", WeatherModel::n(s.value(kStrikeCount), "", 0)),
          row("Average strike distance", m->distance(s.value(kStrikeDistance))),
-         text(tr("Daily rain totals are not broadcast by Tempest; this app does not invent a "
-                 "daily accumulation."))
+         text(tr("Daily rain totals are not broadcast by the station; this app does not "
+                 "invent a daily accumulation."))
              .withFont(Font::text(TextStyle::Caption2))
              .withForeground(style::secondary())
              .withPadding({.top = 3}))));

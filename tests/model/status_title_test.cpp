@@ -30,23 +30,23 @@ TEST(StatusTitle, FollowsTheSelectedStation) {
     };
     const Case cases[] = {
         {"nothing heard", [] {},
-         {"—°", false, "Skerrow · Discovering local stations", "Tempest temperature —°"}},
+         {"—°", false, "Skerrow · Discovering local stations", "Station temperature —°"}},
         {"heard without an observation",
          [&] {
              model->ingest(Json::parse(R"({"type":"evt_precip","serial_number":"ST-1","evt":[1]})"),
                            "10.0.0.2");
          },
-         {"—°", false, "ST-1 · Waiting for fresh data", "Tempest temperature —°"}},
+         {"—°", false, "ST-1 · Waiting for fresh data", "Station temperature —°"}},
         {"fresh, Fahrenheit", [&] { observe("ST-1", "21.6"); },
-         {"71°F", false, "ST-1 · Live LAN weather", "Tempest temperature 71°F"}},
+         {"71°F", false, "ST-1 · Live LAN weather", "Station temperature 71°F"}},
         {"fresh, Celsius", [&] { model->setFahrenheit(false); },
-         {"22°C", false, "ST-1 · Live LAN weather", "Tempest temperature 22°C"}},
+         {"22°C", false, "ST-1 · Live LAN weather", "Station temperature 22°C"}},
         {"stale", [&] { queue->advance(181); },
-         {"22°C ·", true, "ST-1 · Waiting for fresh data", "Tempest temperature 22°C ·"}},
+         {"22°C ·", true, "ST-1 · Waiting for fresh data", "Station temperature 22°C ·"}},
         {"temperature missing", [&] { observe("ST-1", "null"); },
-         {"—°", false, "ST-1 · Waiting for fresh data", "Tempest temperature —°"}},
+         {"—°", false, "ST-1 · Waiting for fresh data", "Station temperature —°"}},
         {"selection not heard", [&] { model->setSelectedID("ST-2"); },
-         {"—°", false, "Skerrow · Discovering local stations", "Tempest temperature —°"}},
+         {"—°", false, "Skerrow · Discovering local stations", "Station temperature —°"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -29,14 +29,14 @@ std::vector<std::string> columnSummary(const Node& body) {
 
 TEST_F(PanelTest, ContentColumnShowsWhatTheStateCallsFor) {
     EXPECT_THAT(columnSummary(panel.body()),
-                ElementsAre("Listening for your Tempest", "Not seeing your station?"));
+                ElementsAre("Listening for your station", "Not seeing your station?"));
 
     model->setShowSettings(true);
     loginItem->failure = std::make_error_code(std::errc::permission_denied);
     model->setLogin(true);
     EXPECT_THAT(columnSummary(panel.body()),
                 ElementsAre("Settings", "Login setting: Permission denied",
-                            "Listening for your Tempest", "Not seeing your station?"));
+                            "Listening for your station", "Not seeing your station?"));
 
     model->setShowSettings(false);
     observe("ST-00000200");
@@ -47,12 +47,12 @@ TEST_F(PanelTest, ContentColumnShowsWhatTheStateCallsFor) {
     // A selection that was not heard with one other station: listening, no picker.
     model->setSelectedID("ST-00000999");
     EXPECT_THAT(columnSummary(panel.body()),
-                ElementsAre("Login setting: Permission denied", "Listening for your Tempest",
+                ElementsAre("Login setting: Permission denied", "Listening for your station",
                             "Not seeing your station?"));
     observe("ST-00000100");
     EXPECT_THAT(columnSummary(panel.body()),
                 ElementsAre("Login setting: Permission denied", "Station",
-                            "Listening for your Tempest", "Not seeing your station?"));
+                            "Listening for your station", "Not seeing your station?"));
 }
 
 TEST_F(PanelTest, PickerListsAutomaticThenStationsBySerial) {
@@ -221,7 +221,7 @@ TEST_F(PanelTest, ObservationReadingsAndTheirRules) {
     observe("ST-1", 0);
     EXPECT_EQ(rowValue(panel.observation(*model->station()), "Dew point (calculated)"), "9.3°C");
     EXPECT_NE(findText(panel.observation(*model->station()),
-                       "Daily rain totals are not broadcast by Tempest; this app does not invent "
+                       "Daily rain totals are not broadcast by the station; this app does not invent "
                        "a daily accumulation."),
               nullptr);
 }

@@ -6,7 +6,7 @@
 
 namespace skerrow::panel {
 
-PanelRenderer::PanelRenderer(QWidget* host) : host_(host), style_(host->palette()) {
+PanelRenderer::PanelRenderer(QWidget* host) : host_(host), style_(host->palette(), host->font()) {
     auto* layout = new QVBoxLayout(host_);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -31,7 +31,7 @@ void PanelRenderer::render(const Node& tree) {
 }
 
 void PanelRenderer::updateStyle() {
-    style_ = RenderStyle(host_->palette());
+    style_ = RenderStyle(host_->palette(), host_->font());
 }
 
 QWidget* PanelRenderer::root() const {

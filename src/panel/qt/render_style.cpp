@@ -28,6 +28,14 @@ QString firstFamily(std::initializer_list<const char*> candidates) {
     return {};
 }
 
+// The desktop's family at the panel's own size: the panel keeps one scale whatever size
+// the desktop's text has, so a larger desktop font cannot push its content out of shape.
+QFont panelFont(QFont font) {
+    font.setPixelSize(RenderStyle::kBodyPixelSize);
+    font.setWeight(QFont::Normal);
+    return font;
+}
+
 struct Variant {
     QColor light;
     QColor dark;
@@ -35,10 +43,10 @@ struct Variant {
 
 }  // namespace
 
-RenderStyle::RenderStyle(const QPalette& palette)
+RenderStyle::RenderStyle(const QPalette& palette, const QFont& desktopFont)
     : palette_(palette),
       dark_(palette.color(QPalette::Window).lightness() < 128),
-      base_(QFontDatabase::systemFont(QFontDatabase::GeneralFont)),
+      base_(panelFont(desktopFont)),
       rounded_(firstFamily({"SF Pro Rounded", "Nunito", "Varela Round", "Comfortaa", "M PLUS Rounded 1c"})),
       monospaced_(QFontDatabase::systemFont(QFontDatabase::FixedFont).family()) {}
 

@@ -1,26 +1,25 @@
 #pragma once
 
+#include <string>
+
 #include <QColor>
 #include <QPixmap>
-#include <string>
 
 namespace skerrow::panel {
 
 // Images for the panel's symbol names ("wind", "cloud.sun.fill", ...), tinted with one
-// colour: the icon theme's symbolic icon under the matching freedesktop name when the
-// theme has one, otherwise a glyph drawn here, so that no symbol is ever blank.
-// Hierarchical rendering draws secondary layers of the drawn glyphs fainter.
+// colour. Every symbol is drawn here, in one line weight, filled where its name says so;
+// none comes from the icon theme: themes have no icon of the same meaning for some of them
+// (an antenna, a sensor, a bolt), and a theme's icons beside drawn ones would give one panel
+// two styles. Hierarchical rendering draws a symbol's secondary layer fainter. A name
+// without a glyph draws a dot, so no symbol is ever blank.
 class SymbolImages {
 public:
-    static QPixmap pixmap(const std::string& name, int size, const QColor& color, qreal devicePixelRatio,
-                          bool hierarchical = false);
+    static QPixmap pixmap(const std::string& name, int size, const QColor& color,
+                          qreal devicePixelRatio, bool hierarchical = false);
 
-    // The drawn glyph alone, bypassing the icon theme.
-    static QPixmap drawn(const std::string& name, int size, const QColor& color, qreal devicePixelRatio,
-                         bool hierarchical = false);
-
-    // The freedesktop icon names tried for a symbol, best first; empty when there are none.
-    static QStringList themeNames(const std::string& name);
+    // Whether `name` has a glyph of its own.
+    static bool has(const std::string& name);
 };
 
 }  // namespace skerrow::panel

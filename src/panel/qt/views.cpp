@@ -6,15 +6,15 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QToolButton>
 #include <algorithm>
 #include <cmath>
-#include <map>
 
+#include "panel/qt/choices.hpp"
+#include "panel/qt/plain_text.hpp"
 #include "panel/qt/symbol_images.hpp"
 
 namespace skerrow::panel {
@@ -105,87 +105,23 @@ void applyToolTip(QWidget* widget, const Node& node) {
 
 // ---- leaves -----------------------------------------------------------------------------
 
-// A text. Its ideal width is the unwrapped text, but where wrapping is allowed it may be made
-// narrower and then wraps, so long values never force the panel wider. Texts too short to
-// ever need it do not wrap: wrapping makes every layout pass measure the text again.
-class TextView : public QLabel, public View {
+// A text: wraps where it must, so long values never force the panel wider.
+class TextView : public PlainText, public View {
 public:
-    TextView(const Node& node, QWidget* parent) : QLabel(parent), View(node.kind, node.id) {
-        setTextFormat(Qt::PlainText);  // never rich text: much of it comes from the network
-    }
+    TextView(const Node& node, QWidget* parent) : PlainText(parent), View(node.kind, node.id) {}
     QWidget* widget() override { return this; }
 
     void apply(const Node& node, const RenderContext& context) override {
-        const QString content = qt(node.text);
-        const QFont font = resolveFont(node, context);
-        const bool changed = text() != content || this->font() != font;
-        if (text() != content) {
-            setText(content);
-        }
-        setFontIfChanged(this, font);
-        const bool mayWrap = context.parent == Kind::VStack ||
-                             node.multilineAlignment != Alignment::Leading || node.frame.fullWidth;
-        const bool wrap = mayWrap && (content.contains(QLatin1Char('\n')) ||
-                                      QFontMetrics(font).horizontalAdvance(content) > kShortText);
-        if (wordWrap() != wrap) {
-            setWordWrap(wrap);
-        }
-        if (changed || !wrap) {
-            heights_.clear();
-        }
+        setText(qt(node.text));
+        setFontIfChanged(this, resolveFont(node, context));
         setTextColor(this, resolveColor(node, context));
-        const Qt::Alignment align = horizontal(node.multilineAlignment) | Qt::AlignTop;
-        if (alignment() != align) {
-            setAlignment(align);
-        }
-        const Qt::TextInteractionFlags flags =
-            node.selectable ? Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard : Qt::NoTextInteraction;
-        if (textInteractionFlags() != flags) {
-            setTextInteractionFlags(flags);
-            setCursor(node.selectable ? Qt::IBeamCursor : Qt::ArrowCursor);
-        }
+        setAlignment(horizontal(node.multilineAlignment));
+        setSelectable(node.selectable);
         if (contentsMargins() != margins(node.padding)) {
             setContentsMargins(margins(node.padding));
-            heights_.clear();
         }
         applyFrame(this, node.frame);
     }
-
-    [[nodiscard]] QSize sizeHint() const override {
-        if (!wordWrap()) {
-            return QLabel::sizeHint();
-        }
-        const QMargins m = contentsMargins();
-        const QSize single = fontMetrics().size(0, text());
-        const int width = single.width() + m.left() + m.right() + 1;
-        return {width, heightForWidth(width)};
-    }
-
-    // Narrow enough to wrap anywhere; the height the layout asks heightForWidth() for.
-    [[nodiscard]] QSize minimumSizeHint() const override {
-        if (!wordWrap()) {
-            return QLabel::minimumSizeHint();
-        }
-        const QMargins m = contentsMargins();
-        return {fontMetrics().averageCharWidth() * 4, fontMetrics().height() + m.top() + m.bottom()};
-    }
-
-    // Layouts ask for the same few widths again and again; measuring is the costly part.
-    [[nodiscard]] int heightForWidth(int width) const override {
-        if (const auto found = heights_.find(width); found != heights_.end()) {
-            return found->second;
-        }
-        const int height = QLabel::heightForWidth(width);
-        if (heights_.size() > 8) {
-            heights_.clear();
-        }
-        heights_.emplace(width, height);
-        return height;
-    }
-
-private:
-    static constexpr int kShortText = 120;  // pixels: narrower than any place a text goes
-    mutable std::map<int, int> heights_;
 };
 
 class SymbolView : public QLabel, public View {
@@ -212,27 +148,26 @@ public:
     }
 };
 
-// A symbol followed by a text, both in the node's colour.
+// A symbol followed by a text, both in the node's colour. The text keeps to one line and
+// is elided in the middle when it is too long (a serial number from the network).
 class LabelView : public QWidget, public View {
 public:
     LabelView(const Node& node, QWidget* parent)
-        : QWidget(parent), View(node.kind, node.id), icon_(new QLabel(this)), text_(new QLabel(this)) {
+        : QWidget(parent), View(node.kind, node.id), icon_(new QLabel(this)), text_(new PlainText(this)) {
         auto* layout = new QHBoxLayout(this);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->setSpacing(4);
         layout->addWidget(icon_, 0, Qt::AlignVCenter);
         layout->addWidget(text_, 1, Qt::AlignVCenter);
         icon_->setTextFormat(Qt::PlainText);
-        text_->setTextFormat(Qt::PlainText);
+        text_->setFit(PlainText::Fit::ElideMiddle);
     }
     QWidget* widget() override { return this; }
 
     void apply(const Node& node, const RenderContext& context) override {
         const QFont font = resolveFont(node, context);
         const QColor color = resolveColor(node, context);
-        if (text_->text() != qt(node.text)) {
-            text_->setText(qt(node.text));
-        }
+        text_->setText(qt(node.text));
         setFontIfChanged(text_, font);
         setTextColor(text_, color);
         const int size = static_cast<int>(std::lround(QFontInfo(font).pixelSize() * kSymbolScale));
@@ -248,7 +183,7 @@ public:
 
 private:
     QLabel* icon_;
-    QLabel* text_;
+    PlainText* text_;
 };
 
 class SpacerView : public QWidget, public View {
@@ -357,6 +292,11 @@ public:
             setTextColor(button_, resolveColor(node, context), QPalette::ButtonText);
         }
         applyToolTip(button_, node);
+        // A symbol alone says nothing to a screen reader; its tooltip does.
+        const QString name = node.text.empty() && node.control ? qt(node.control->tooltip) : QString();
+        if (button_->accessibleName() != name) {
+            button_->setAccessibleName(name);
+        }
         setContentsMargins(margins(node.padding));
         applyFrame(this, node.frame);
     }
@@ -365,19 +305,6 @@ private:
     QAbstractButton* button_;
     std::shared_ptr<Control> control_;
 };
-
-// One segment of a segmented control: joined to its neighbours, rounded at the ends, the
-// chosen one in the highlight colour.
-QString segmentStyle(bool first, bool last) {
-    const QString left = first ? QStringLiteral("6px") : QStringLiteral("0");
-    const QString right = last ? QStringLiteral("6px") : QStringLiteral("0");
-    return QStringLiteral(
-               "QToolButton { border: 1px solid palette(mid); padding: 3px 10px;"
-               " background: palette(button); border-top-left-radius: %1; border-bottom-left-radius: %1;"
-               " border-top-right-radius: %2; border-bottom-right-radius: %2; %3 }"
-               "QToolButton:checked { background: palette(highlight); color: palette(highlighted-text); }")
-        .arg(left, right, first ? QString() : QStringLiteral("border-left: none;"));
-}
 
 // A labelled choice: a pop-up menu, or a row of segments.
 class PickerView : public QWidget, public View {
@@ -400,8 +327,7 @@ public:
             QObject::connect(group_, &QButtonGroup::idClicked, this, [this](int index) { choose(index); });
             layout->addWidget(segments_, 0, Qt::AlignVCenter);
         } else {
-            combo_ = new QComboBox(this);
-            combo_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+            combo_ = new ChoiceBox(this);
             QObject::connect(combo_, &QComboBox::activated, this, [this](int index) { choose(index); });
             layout->addWidget(combo_, 0, Qt::AlignVCenter);
         }
@@ -459,22 +385,26 @@ private:
                 delete button;
             }
             for (std::size_t i = 0; i < shown_.size(); ++i) {
-                auto* button = new QToolButton(segments_);
-                button->setText(literal(shown_[i].label));
-                button->setCheckable(true);
+                const bool first = i == 0;
+                const bool last = i + 1 == shown_.size();
+                auto* button = new Segment(first && last ? Segment::Place::Alone
+                                           : first       ? Segment::Place::First
+                                           : last        ? Segment::Place::Last
+                                                         : Segment::Place::Middle,
+                                           segments_);
+                button->setTitle(qt(shown_[i].label));
                 button->setFont(font);
-                button->setAutoRaise(false);
                 button->setCursor(Qt::PointingHandCursor);
-                button->setStyleSheet(segmentStyle(i == 0, i + 1 == shown_.size()));
                 group_->addButton(button, static_cast<int>(i));
                 segments_->layout()->addWidget(button);
             }
         } else {
             const QSignalBlocker blocker(combo_);
-            combo_->clear();
+            QStringList labels;
             for (const PickerEntry& entry : shown_) {
-                combo_->addItem(qt(entry.label));
+                labels << qt(entry.label);
             }
+            combo_->setEntries(labels);
         }
     }
 
@@ -487,7 +417,7 @@ private:
 
     QLabel* label_;
     bool segmented_ = false;
-    QComboBox* combo_ = nullptr;
+    ChoiceBox* combo_ = nullptr;
     QWidget* segments_ = nullptr;
     QButtonGroup* group_ = nullptr;
     std::vector<PickerEntry> shown_;
@@ -715,6 +645,8 @@ public:
         setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         viewport()->setAutoFillBackground(false);
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        // Scrolling follows the focus as Tab moves through the controls; the area itself is no stop.
+        setFocusPolicy(Qt::NoFocus);
         // A slim indicator instead of the widget style's full scroll bar.
         verticalScrollBar()->setStyleSheet(QStringLiteral(
             "QScrollBar:vertical { background: transparent; width: 9px; margin: 2px 2px 2px 0; }"
@@ -738,11 +670,28 @@ public:
             if (content_ != nullptr) {
                 content_->widget()->setAutoFillBackground(false);
                 setWidget(content_->widget());  // takes ownership
+                pinWidth();
             }
         }
     }
 
+protected:
+    bool viewportEvent(QEvent* event) override {
+        if (event->type() == QEvent::Resize) {
+            pinWidth();
+        }
+        return QScrollArea::viewportEvent(event);
+    }
+
 private:
+    // The content is exactly as wide as what is visible of it: whatever it holds, it may
+    // never grow sideways out of sight.
+    void pinWidth() {
+        if (content_ != nullptr && content_->widget()->maximumWidth() != viewport()->width()) {
+            content_->widget()->setMaximumWidth(viewport()->width());
+        }
+    }
+
     View* content_ = nullptr;
 };
 

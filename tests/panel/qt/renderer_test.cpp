@@ -1,16 +1,20 @@
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
 
 #include "panel/qt/panel_renderer.hpp"
+#include "panel/qt/plain_text.hpp"
 #include "panel/qt/views.hpp"
+
 #include "panel_fixture.hpp"
 
 namespace skerrow::panel::test {
@@ -29,10 +33,20 @@ protected:
         QApplication::processEvents();
     }
 
-    QLabel* label(const QString& text, bool selectable = false) const {
-        for (QLabel* candidate : host.findChildren<QLabel*>()) {
-            if (candidate->text() == text &&
-                (!selectable || candidate->textInteractionFlags() & Qt::TextSelectableByMouse)) {
+    // PlainText has no meta-object of its own, so findChildren<PlainText*> cannot tell it apart.
+    std::vector<PlainText*> plainTexts() const {
+        std::vector<PlainText*> out;
+        for (QWidget* widget : host.findChildren<QWidget*>()) {
+            if (auto* text = dynamic_cast<PlainText*>(widget)) {
+                out.push_back(text);
+            }
+        }
+        return out;
+    }
+
+    PlainText* label(const QString& text, bool selectable = false) const {
+        for (PlainText* candidate : plainTexts()) {
+            if (candidate->text() == text && (!selectable || candidate->selectable())) {
                 return candidate;
             }
         }
@@ -41,6 +55,11 @@ protected:
 
     QStringList labelTexts() const {
         QStringList texts;
+        for (PlainText* candidate : plainTexts()) {
+            if (candidate->isVisibleTo(&host) && !candidate->text().isEmpty()) {
+                texts << candidate->text();
+            }
+        }
         for (QLabel* candidate : host.findChildren<QLabel*>()) {
             if (candidate->isVisibleTo(&host) && !candidate->text().isEmpty()) {
                 texts << candidate->text();
@@ -60,14 +79,14 @@ protected:
 
 TEST_F(RendererTest, WidgetsShowTheTree) {
     render();
-    EXPECT_NE(label(QStringLiteral("Listening for your Tempest")), nullptr);
+    EXPECT_NE(label(QStringLiteral("Listening for your station")), nullptr);
     EXPECT_NE(label(QStringLiteral("Discovering stations")), nullptr);
     EXPECT_EQ(renderer.root()->size(), QSize(390, 650));
 
     observe("ST-00000001");
     observe("ST-00000002");
     render();
-    EXPECT_EQ(label(QStringLiteral("Listening for your Tempest")), nullptr);
+    EXPECT_EQ(label(QStringLiteral("Listening for your station")), nullptr);
     const QStringList texts = labelTexts();
     for (const char* expected : {"ST-00000001", "LIVE", "68.0°F", "AIR", "Dew point (calculated)",
                                  "48.7°F", "Local connection", "Station"}) {
@@ -82,7 +101,7 @@ TEST_F(RendererTest, WidgetsShowTheTree) {
 TEST_F(RendererTest, RebuildKeepsWidgetsScrollAndExpansion) {
     observe("ST-00000001");
     render();
-    QLabel* temperature = label(QStringLiteral("68.0°F"), true);  // the AIR row's value
+    PlainText* temperature = label(QStringLiteral("68.0°F"), true);  // the AIR row's value
     ASSERT_NE(temperature, nullptr);
     auto* scroll = named<QScrollArea>("content");
     ASSERT_NE(scroll, nullptr);
@@ -154,9 +173,7 @@ TEST_F(RendererTest, NetworkTextWithMarkupShowsLiterally) {
     ingest(R"({"type":"device_status","serial_number":")" + hostile +
            R"(","hub_sn":"<i>hub</i>","note":"<a href='x'>link</a> & more"})");
     render();
-    QLabel* serial = label(QString::fromStdString(hostile));
-    ASSERT_NE(serial, nullptr);
-    EXPECT_EQ(serial->textFormat(), Qt::PlainText);
+    ASSERT_NE(label(QString::fromStdString(hostile)), nullptr);
     for (QLabel* candidate : host.findChildren<QLabel*>()) {
         EXPECT_EQ(candidate->textFormat(), Qt::PlainText) << candidate->text().toStdString();
     }
@@ -169,6 +186,37 @@ TEST_F(RendererTest, AmpersandsInControlTitlesAreNotShortcuts) {
     render();
     auto* group = named<QWidget>("device-diagnostics")->findChild<QToolButton*>();
     EXPECT_EQ(group->text(), QStringLiteral("Device && hub diagnostics"));  // shows one "&"
+}
+
+TEST_F(RendererTest, ValuesAreSelectedWithTheMouseAndCopied) {
+    const std::string note = "first-line-" + std::string(120, 'x') + " last";
+    ingest(R"({"type":"device_status","serial_number":"ST-00000001","note":")" + note + R"("})");
+    observe("ST-00000001");
+    render();
+    named<QWidget>("device-diagnostics")->findChild<QToolButton*>()->click();
+    QApplication::processEvents();
+    PlainText* address = label(QStringLiteral("192.168.1.20"), true);
+    PlainText* wrapped = label(QString::fromStdString(note), true);
+    ASSERT_NE(address, nullptr);
+    ASSERT_NE(wrapped, nullptr);
+    ASSERT_GT(wrapped->height(), wrapped->fontMetrics().height() * 2);  // wraps onto three lines
+
+    // A double click takes the word, dots included; the copy keys copy it.
+    QTest::mouseDClick(address, Qt::LeftButton, {},
+                       QPoint(address->width() / 2, address->height() / 2));
+    EXPECT_EQ(address->selectedText(), QStringLiteral("192.168.1.20"));
+    QTest::keyClick(address, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("192.168.1.20"));
+
+    // A drag from the first line to the last selects across the wrapped lines.
+    QTest::mousePress(wrapped, Qt::LeftButton, {}, QPoint(1, 2));
+    QMouseEvent move(QEvent::MouseMove, QPointF(wrapped->width() - 1, wrapped->height() - 2),
+                     wrapped->mapToGlobal(QPointF(wrapped->width() - 1, wrapped->height() - 2)),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(wrapped, &move);
+    QTest::mouseRelease(wrapped, Qt::LeftButton, {},
+                        QPoint(wrapped->width() - 1, wrapped->height() - 2));
+    EXPECT_EQ(wrapped->selectedText(), QString::fromStdString(note));
 }
 
 }  // namespace
