@@ -21,8 +21,8 @@ void BM_ListenerDecode(benchmark::State& state) {
         std::atomic<std::uint64_t> decoded{0};
         std::atomic<std::uint64_t> received{0};
         std::atomic<std::int64_t> lastAt{0};  // steady clock of the latest delivery, ns
-        listener->setReceive([&](std::vector<std::uint8_t> bytes, std::string) {
-            if (skerrow::PacketParser::decode(bytes)) {
+        listener->setReceive([&](std::span<const std::uint8_t> bytes, std::string_view) {
+            if (skerrow::PacketParser::read(bytes)) {
                 decoded.fetch_add(1, std::memory_order_relaxed);
             }
             lastAt.store(std::chrono::steady_clock::now().time_since_epoch().count(),

@@ -13,13 +13,15 @@
 #include <cerrno>
 #include <cstring>
 #include <deque>
+#include <memory>
 #include <thread>
 
 namespace skerrow {
 
 namespace {
 
-constexpr std::size_t kBufferSize = 65536;
+constexpr std::size_t kBufferSize = 65536;  // more than the largest IPv4 UDP payload
+constexpr std::size_t kBatch = 64;
 // Room in the kernel for bursts that arrive while the worker waits for a core; the system's
 // net.core.rmem_max caps it.
 constexpr int kSocketReceiveBuffer = 4 << 20;
@@ -94,7 +96,7 @@ private:
 
     void loop() {
         int socket = -1;
-        std::vector<std::uint8_t> buffer(kBufferSize);
+        Batch batch;
         for (;;) {
             std::array<pollfd, 2> fds{{{wake_, POLLIN, 0}, {socket, POLLIN, 0}}};
             const nfds_t count = socket >= 0 ? 2 : 1;
@@ -105,11 +107,7 @@ private:
                 return;
             }
             if (socket >= 0 && (fds[1].revents & POLLIN) != 0) {
-                drain(socket, buffer);
-                if (const auto drained = callback(&UDPListener::drained);
-                    drained && *drained && !listener_.expired()) {
-                    (*drained)();
-                }
+                drain(socket, batch);
             }
         }
     }
@@ -139,20 +137,51 @@ private:
         return true;
     }
 
-    // Reads until the queue is empty, an error or an empty datagram, or a command waits.
-    void drain(int socket, std::vector<std::uint8_t>& buffer) const {
+    // The buffers of one recvmmsg call. Their pages are touched only as datagrams fill
+    // them, so small datagrams cost a page each, not 64 KiB.
+    struct Batch {
+        Batch() : bytes(new std::uint8_t[kBatch * kBufferSize]) {
+            for (std::size_t i = 0; i < kBatch; ++i) {
+                slices[i] = {bytes.get() + i * kBufferSize, kBufferSize};
+                messages[i].msg_hdr = {.msg_name = &senders[i],
+                                       .msg_namelen = sizeof senders[i],
+                                       .msg_iov = &slices[i],
+                                       .msg_iovlen = 1};
+            }
+        }
+        std::unique_ptr<std::uint8_t[]> bytes;
+        std::array<iovec, kBatch> slices{};
+        std::array<sockaddr_in, kBatch> senders{};
+        std::array<mmsghdr, kBatch> messages{};
+    };
+
+    // Reads batches until the socket is empty, an error occurs or a command waits. A batch
+    // that comes back short means the socket held no more at that moment, so the worker
+    // returns to poll() instead of asking again.
+    void drain(int socket, Batch& batch) const {
         while (!pending_.load(std::memory_order_acquire)) {
-            sockaddr_in sender{};
-            socklen_t length = sizeof sender;
-            const ssize_t n = recvfrom(socket, buffer.data(), buffer.size(), 0,
-                                       reinterpret_cast<sockaddr*>(&sender), &length);
-            if (n <= 0) {
+            for (std::size_t i = 0; i < kBatch; ++i) {
+                batch.messages[i].msg_hdr.msg_namelen = sizeof batch.senders[i];
+            }
+            const int count = recvmmsg(socket, batch.messages.data(), kBatch, MSG_DONTWAIT, nullptr);
+            if (count <= 0) {
                 return;
             }
-            std::string address = addressText(sender);
-            if (const auto receive = callback(&UDPListener::receive); receive && *receive && !listener_.expired()) {
-                (*receive)(std::vector<std::uint8_t>(buffer.begin(), buffer.begin() + n),
-                           std::move(address));
+            const auto receive = callback(&UDPListener::receive);
+            for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i) {
+                const std::size_t length = batch.messages[i].msg_len;
+                if (length == 0 || !receive || !*receive || listener_.expired()) {
+                    continue;
+                }
+                const std::string address = addressText(batch.senders[i]);
+                (*receive)({batch.bytes.get() + i * kBufferSize, length}, address);
+            }
+            if (const auto drained = callback(&UDPListener::drained);
+                drained && *drained && !listener_.expired()) {
+                (*drained)();
+            }
+            if (static_cast<std::size_t>(count) < kBatch) {
+                return;
             }
         }
     }
@@ -194,7 +223,7 @@ std::error_code UDPListener::start() {
     if (listening_) {
         return {};
     }
-    const int fd = socket(AF_INET, SOCK_DGRAM, IPPROTO_UDP);
+    const int fd = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, IPPROTO_UDP);
     if (fd < 0) {
         return {EIO, std::system_category()};
     }

@@ -32,8 +32,8 @@ protected:
     // A listener on an ephemeral port whose datagrams land in `inbox`.
     std::shared_ptr<UDPListener> listen() {
         auto listener = UDPListener::create(0);
-        listener->setReceive([this](std::vector<std::uint8_t> bytes, std::string address) {
-            inbox.put({std::string(bytes.begin(), bytes.end()), std::move(address),
+        listener->setReceive([this](std::span<const std::uint8_t> bytes, std::string_view address) {
+            inbox.put({std::string(bytes.begin(), bytes.end()), std::string(address),
                        std::this_thread::get_id()});
         });
         EXPECT_FALSE(listener->start());
@@ -115,8 +115,8 @@ TEST_F(UDPListenerTest, StopIsHarmlessWhenIdleOrRepeated) {
 TEST_F(UDPListenerTest, RestartsOnTheSamePortRightAfterStop) {
     const std::uint16_t port = test::freeUdpPort();
     auto listener = UDPListener::create(port);
-    listener->setReceive([this](std::vector<std::uint8_t> bytes, std::string address) {
-        inbox.put({std::string(bytes.begin(), bytes.end()), std::move(address), {}});
+    listener->setReceive([this](std::span<const std::uint8_t> bytes, std::string_view address) {
+        inbox.put({std::string(bytes.begin(), bytes.end()), std::string(address), {}});
     });
     ASSERT_FALSE(listener->start());
     listener->stop();
@@ -170,8 +170,8 @@ TEST_F(UDPListenerTest, DropsDatagramsWhileNoCallbackIsSet) {
     UdpSender sender(listener->boundPort());
     ASSERT_TRUE(sender.send("dropped"));
     ASSERT_TRUE(drains.waitFor(1));  // read, with nobody to hand it to
-    listener->setReceive([this](std::vector<std::uint8_t> bytes, std::string address) {
-        inbox.put({std::string(bytes.begin(), bytes.end()), std::move(address), {}});
+    listener->setReceive([this](std::span<const std::uint8_t> bytes, std::string_view address) {
+        inbox.put({std::string(bytes.begin(), bytes.end()), std::string(address), {}});
     });
     ASSERT_TRUE(sender.send("kept"));
     ASSERT_TRUE(inbox.waitFor(1));
@@ -203,7 +203,7 @@ TEST_F(UDPListenerTest, CallbackMayReleaseTheLastReference) {
     // Shared with the callback, which may still run when the test ends.
     auto self = std::make_shared<std::shared_ptr<UDPListener>>(listener);
     auto done = std::make_shared<Inbox<int>>();
-    listener->setReceive([self, done](std::vector<std::uint8_t>, std::string) {
+    listener->setReceive([self, done](std::span<const std::uint8_t>, std::string_view) {
         if (*self) {
             self->reset();  // the worker's own reference is now the last one
             done->put(1);

@@ -119,7 +119,7 @@ TEST(HubSimulator, ParsesItsCommandLine) {
 TEST(HubSimulator, SendsTheCountToTheGivenPort) {
     test::Inbox<std::string> inbox;  // outlives the listener and its callbacks
     auto listener = UDPListener::create(0);
-    listener->setReceive([&](std::vector<std::uint8_t> bytes, std::string) {
+    listener->setReceive([&](std::span<const std::uint8_t> bytes, std::string_view) {
         inbox.put({bytes.begin(), bytes.end()});
     });
     ASSERT_FALSE(listener->start());
