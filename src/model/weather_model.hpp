@@ -87,9 +87,9 @@ public:
     // 64 stations), then `changed` runs and the diagnostic file is rewritten.
     //
     // What the model stores of packets is bounded: each is kept as its compact text, at
-    // most 65,535 bytes, so the worst case is 64 stations x 6 packet types (the device
-    // record shares its text with the stored "device_status") + 64 hubs = 448 texts, about
-    // 28 MiB, plus a few hundred bytes of readings per station.
+    // most 65,535 bytes, so the worst case is 64 stations x 5 station packet types (the
+    // device record shares its text with the stored "device_status") + 64 hubs = 384 texts,
+    // 24 MiB, plus a few hundred bytes of readings per station.
     void ingest(const DecodedPacket& packet, const std::string& address);
     void ingest(const Packet& packet, const std::string& address);
 

@@ -1,6 +1,7 @@
 #include "net/udp_listener.hpp"
 
 #include <netinet/in.h>
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -90,6 +91,52 @@ TEST_F(UDPListenerTest, ReportsTheEndOfEachBurstAfterItsDatagrams) {
     // The last drain comes after the last datagram.
     EXPECT_TRUE(drains.waitUntil([](const auto& ends) { return ends.back() == 51U; }));
     EXPECT_LE(drains.size(), 51U);
+}
+
+// The descriptor of the UDP socket bound to `port`, or -1.
+int socketOnPort(std::uint16_t port) {
+    for (int fd = 0; fd < 1024; ++fd) {
+        sockaddr_in bound{};
+        socklen_t length = sizeof bound;
+        int type = 0;
+        socklen_t typeLength = sizeof type;
+        if (getsockname(fd, reinterpret_cast<sockaddr*>(&bound), &length) == 0 &&
+            bound.sin_family == AF_INET && ntohs(bound.sin_port) == port &&
+            getsockopt(fd, SOL_SOCKET, SO_TYPE, &type, &typeLength) == 0 && type == SOCK_DGRAM) {
+            return fd;
+        }
+    }
+    return -1;
+}
+
+TEST_F(UDPListenerTest, SocketIsClosedOnExec) {
+    auto listener = listen();
+    const int fd = socketOnPort(listener->boundPort());
+    ASSERT_GE(fd, 0);
+    EXPECT_NE(fcntl(fd, F_GETFD) & FD_CLOEXEC, 0);
+}
+
+TEST_F(UDPListenerTest, ReadsBurstsLargerThanOneBatchWhole) {
+    Inbox<std::size_t> drains;
+    auto listener = listen();
+    listener->setDrained([&] { drains.put(inbox.size()); });
+    UdpSender sender(listener->boundPort());
+    constexpr int kBurst = 150;  // more than two batches of 64
+    for (int i = 0; i < kBurst; ++i) {
+        ASSERT_TRUE(sender.send(std::string(static_cast<std::size_t>(1 + i % 7), 'a')));
+    }
+    ASSERT_TRUE(inbox.waitFor(kBurst));
+    ASSERT_TRUE(drains.waitUntil([](const auto& ends) { return ends.back() == kBurst; }));
+    const auto items = inbox.items();
+    for (int i = 0; i < kBurst; ++i) {
+        ASSERT_EQ(items[static_cast<std::size_t>(i)].bytes.size(), static_cast<std::size_t>(1 + i % 7));
+    }
+    // Every batch is reported once, after its datagrams: never more than 64 apart.
+    std::size_t previous = 0;
+    for (const std::size_t end : drains.items()) {
+        EXPECT_LE(end - previous, 64U);
+        previous = end;
+    }
 }
 
 TEST_F(UDPListenerTest, SecondStartOpensNoSecondSocket) {
