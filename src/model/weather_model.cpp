@@ -192,6 +192,7 @@ void WeatherModel::callChanged() const {
 
 WeatherModel::Admitted WeatherModel::take(const DecodedPacket& packet, const std::string& address,
                                            const WeatherStation** station) {
+    ++packetsTaken_;
     if (!packet.serial) {
         return Admitted::None;
     }

@@ -95,6 +95,8 @@ public:
 
     // Bytes held by the stored packet texts, counting a text shared by two fields once.
     [[nodiscard]] std::size_t storedBytes() const;
+    // Packets that reached ingest since launch, admitted or not.
+    [[nodiscard]] std::uint64_t packetsTaken() const { return packetsTaken_; }
 
     // ---- selection
     // The selected station: the one named by selectedID, or with automatic choice
@@ -155,6 +157,7 @@ private:
     std::shared_ptr<UDPListener> listener_;
     std::function<void()> changed_;
     ObserverList observers_;
+    std::uint64_t packetsTaken_ = 0;
 };
 
 }  // namespace skerrow
