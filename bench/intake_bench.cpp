@@ -32,6 +32,7 @@
 #include "platform/memory_preferences.hpp"
 #include "platform/no_login_item.hpp"
 #include "platform/qt/qt_main_queue.hpp"
+#include "paced_sender.hpp"
 #include "sender_cpu.hpp"
 
 namespace {
@@ -64,69 +65,15 @@ void pinReceiver() {
     pthread_setaffinity_np(pthread_self(), sizeof set, &set);
 }
 
-struct Offered {
-    std::uint64_t sent = 0;
-    double rate = 0;  // really reached
-};
-
-// Sends `seconds` of the usual mix at `rate` to `port` from the sender's core: datagrams
-// made beforehand by the hub simulator, up to 64 per sendmmsg call, paced by the clock, so
-// the sender spends its time in the kernel, as a busy LAN would.
-Offered send(std::uint16_t port, double rate, double seconds) {
-    static const std::vector<std::string> pool = [] {
-        sim::HubSimulator hub({.stations = 3, .seed = 4});
-        const double now = static_cast<double>(std::time(nullptr));
-        std::vector<std::string> made;
-        for (int i = 0; i < 23 * 40; ++i) {
-            made.push_back(hub.next(now));
-        }
-        return made;
-    }();
-    Offered offered;
-    std::thread sender([&] {
-        bench::pinSender();
-        const int fd = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
-        const int buffer = 4 << 20;
-        setsockopt(fd, SOL_SOCKET, SO_SNDBUF, &buffer, sizeof buffer);
-        sockaddr_in to{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
-        const auto total = static_cast<std::uint64_t>(rate * seconds);
-        constexpr std::size_t kBatch = 64;
-        std::array<iovec, kBatch> slices{};
-        std::array<mmsghdr, kBatch> messages{};
-        const auto start = Clock::now();
-        while (offered.sent < total) {
-            const auto due = std::min<std::uint64_t>(
-                total, static_cast<std::uint64_t>(std::chrono::duration<double>(Clock::now() - start).count() * rate) + 1);
-            if (due <= offered.sent) {
-                std::this_thread::sleep_for(std::chrono::microseconds(50));
-                continue;
-            }
-            const std::size_t n = std::min<std::uint64_t>(kBatch, due - offered.sent);
-            for (std::size_t i = 0; i < n; ++i) {
-                const std::string& datagram = pool[(offered.sent + i) % pool.size()];
-                slices[i] = {const_cast<char*>(datagram.data()), datagram.size()};
-                messages[i].msg_hdr = {.msg_name = &to, .msg_namelen = sizeof to, .msg_iov = &slices[i], .msg_iovlen = 1};
-            }
-            const int done = sendmmsg(fd, messages.data(), static_cast<unsigned>(n), 0);
-            offered.sent += done > 0 ? static_cast<std::uint64_t>(done) : 0;
-        }
-        offered.rate = static_cast<double>(offered.sent) /
-                       std::chrono::duration<double>(Clock::now() - start).count();
-        close(fd);
-    });
-    sender.join();
-    return offered;
-}
-
 // ---- contenders: each returns the number of datagrams it took in -------------------------
 
-std::uint64_t skerrowIntake(double rate, double seconds, Offered& offered) {
+std::uint64_t skerrowIntake(double rate, double seconds, bench::Offered& offered) {
     auto queue = std::make_shared<QtMainQueue>();
     auto model = WeatherModel::create({.queue = queue,
                                        .preferences = std::make_shared<MemoryPreferences>(),
                                        .loginItem = std::make_shared<NoLoginItem>(),
                                        .port = 0});
-    std::thread feeder([&] { offered = send(model->listener().boundPort(), rate, seconds); });
+    std::thread feeder([&] { offered = bench::sendMix(model->listener().boundPort(), rate, seconds); });
     // Runs the event loop until the count stops growing after the sender has finished.
     QEventLoop loop;
     std::uint64_t seen = 0;
@@ -144,7 +91,7 @@ std::uint64_t skerrowIntake(double rate, double seconds, Offered& offered) {
 }
 
 // One thread doing the whole job: the reference for what one core can do.
-std::uint64_t referenceIntake(double rate, double seconds, Offered& offered, bool print) {
+std::uint64_t referenceIntake(double rate, double seconds, bench::Offered& offered, bool print) {
     const int fd = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
     const int buffer = 4 << 20;
     setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &buffer, sizeof buffer);
@@ -192,13 +139,13 @@ std::uint64_t referenceIntake(double rate, double seconds, Offered& offered, boo
         }
         (void)printed;
     });
-    offered = send(ntohs(address.sin_port), rate, seconds);
+    offered = bench::sendMix(ntohs(address.sin_port), rate, seconds);
     receiver.join();
     close(fd);
     return count;
 }
 
-std::uint64_t scriptIntake(const std::string& command, double rate, double seconds, Offered& offered) {
+std::uint64_t scriptIntake(const std::string& command, double rate, double seconds, bench::Offered& offered) {
     const std::string pinned =
         (receiverCpu() >= 0 ? "taskset -c " + std::to_string(receiverCpu()) + " " : std::string()) + command;
     FILE* child = popen(pinned.c_str(), "r");
@@ -208,7 +155,7 @@ std::uint64_t scriptIntake(const std::string& command, double rate, double secon
     unsigned port = 0;
     unsigned long long count = 0;
     if (std::fscanf(child, "%u", &port) == 1) {
-        offered = send(static_cast<std::uint16_t>(port), rate, seconds);
+        offered = bench::sendMix(static_cast<std::uint16_t>(port), rate, seconds);
         if (std::fscanf(child, "%llu", &count) != 1) {
             count = 0;
         }
@@ -224,7 +171,7 @@ void floodOfNewSerials() {
                                        .loginItem = std::make_shared<NoLoginItem>(),
                                        .port = 0});
     const long before = statusKilobytes("VmRSS:");
-    Offered offered;
+    bench::Offered offered;
     std::thread feeder([&] {
         bench::pinSender();
         std::string error;
@@ -263,12 +210,12 @@ int main(int argc, char** argv) {
         wanted = {"skerrow", "c++-state", "c++-print", "python", "node"};
     }
     const std::string here = SKERROW_BENCH_DIR;
-    const std::map<std::string, std::function<std::uint64_t(double, Offered&)>> contenders = {
-        {"skerrow", [&](double rate, Offered& o) { return skerrowIntake(rate, seconds, o); }},
-        {"c++-state", [&](double rate, Offered& o) { return referenceIntake(rate, seconds, o, false); }},
-        {"c++-print", [&](double rate, Offered& o) { return referenceIntake(rate, seconds, o, true); }},
-        {"python", [&](double rate, Offered& o) { return scriptIntake("python3 " + here + "/minimal_listener.py", rate, seconds, o); }},
-        {"node", [&](double rate, Offered& o) { return scriptIntake("node " + here + "/minimal_listener.js", rate, seconds, o); }},
+    const std::map<std::string, std::function<std::uint64_t(double, bench::Offered&)>> contenders = {
+        {"skerrow", [&](double rate, bench::Offered& o) { return skerrowIntake(rate, seconds, o); }},
+        {"c++-state", [&](double rate, bench::Offered& o) { return referenceIntake(rate, seconds, o, false); }},
+        {"c++-print", [&](double rate, bench::Offered& o) { return referenceIntake(rate, seconds, o, true); }},
+        {"python", [&](double rate, bench::Offered& o) { return scriptIntake("python3 " + here + "/minimal_listener.py", rate, seconds, o); }},
+        {"node", [&](double rate, bench::Offered& o) { return scriptIntake("node " + here + "/minimal_listener.js", rate, seconds, o); }},
     };
     const double rates[] = {25'000, 50'000, 100'000, 150'000, 200'000, 250'000, 300'000, 400'000, 500'000, 700'000};
     std::printf("receiver cpu %d, sender cpu %s, %.1f s per rate, the hub's usual mix\n", receiverCpu(),
@@ -282,7 +229,7 @@ int main(int argc, char** argv) {
             return 2;
         }
         for (const double rate : rates) {
-            Offered offered;
+            bench::Offered offered;
             const std::uint64_t taken = contender->second(rate, offered);
             const bool shortfall = offered.rate < rate * 0.97;
             const std::uint64_t lost = offered.sent > taken ? offered.sent - taken : 0;
