@@ -297,7 +297,11 @@ std::string HubSimulator::wide(double now) {
             : R"({"serial_number":)" + Ordered(pick().serial).dump() + R"(,"type":"device_status","hub_sn":)" +
                   Ordered(hub_).dump() + R"(,"timestamp":)";
     const std::string start = head + std::to_string(static_cast<std::int64_t>(now)) + R"(,"wide":)";
-    return start + wideValue(shape / 2, kWideSize - start.size() - 1) + "}";
+    // Made once per shape, so the flood goes as fast as the socket takes it.
+    static const std::string values[] = {wideValue(0, kWideSize - 256), wideValue(1, kWideSize - 256),
+                                         wideValue(2, kWideSize - 256)};
+    const std::string& value = values[(shape / 2) % std::size(values)];
+    return start + value + std::string(kWideSize - start.size() - value.size() - 1, ' ') + "}";
 }
 
 std::string HubSimulator::changingTitle(double now) {
