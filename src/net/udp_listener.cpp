@@ -10,6 +10,7 @@
 
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <cerrno>
 #include <cstring>
 #include <deque>
@@ -19,6 +20,8 @@
 namespace skerrow {
 
 namespace {
+
+using Clock = std::chrono::steady_clock;
 
 constexpr std::size_t kBufferSize = 65536;  // more than the largest IPv4 UDP payload
 constexpr std::size_t kBatch = 64;
@@ -97,6 +100,7 @@ private:
     void loop() {
         int socket = -1;
         Batch batch;
+        auto lastDrain = Clock::now();
         for (;;) {
             std::array<pollfd, 2> fds{{{wake_, POLLIN, 0}, {socket, POLLIN, 0}}};
             const nfds_t count = socket >= 0 ? 2 : 1;
@@ -107,9 +111,32 @@ private:
                 return;
             }
             if (socket >= 0 && (fds[1].revents & POLLIN) != 0) {
-                drain(socket, batch);
+                const std::size_t read = drain(socket, batch);
+                const auto now = Clock::now();
+                pace(read, now - lastDrain);
+                lastDrain = now;
             }
         }
+    }
+
+    // When datagrams come often but one at a time, each would wake this thread and then the
+    // main thread. After such a drain the worker lets the next few gather in the socket for
+    // as long as about kGather of them take to arrive at the rate just seen, and never more
+    // than kMaxPause, so the kernel's buffer holds what arrives meanwhile. An isolated
+    // datagram, or a flood that fills whole batches, is read at once. Commands still end
+    // the pause at once.
+    void pace(std::size_t read, Clock::duration sinceLastDrain) const {
+        constexpr auto kMaxPause = std::chrono::microseconds(2000);
+        constexpr std::size_t kGather = 32;
+        if (read == 0 || read >= kGather || sinceLastDrain >= kMaxPause) {
+            return;
+        }
+        const auto pause = std::min<Clock::duration>(kMaxPause, sinceLastDrain * kGather / read);
+        const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(pause);
+        const timespec timeout{.tv_sec = static_cast<time_t>(seconds.count()),
+                               .tv_nsec = static_cast<long>(std::chrono::nanoseconds(pause - seconds).count())};
+        pollfd command{wake_, POLLIN, 0};
+        (void)ppoll(&command, 1, &timeout, nullptr);
     }
 
     // False once the thread must end.
@@ -158,15 +185,18 @@ private:
     // Reads batches until the socket is empty, an error occurs or a command waits. A batch
     // that comes back short means the socket held no more at that moment, so the worker
     // returns to poll() instead of asking again.
-    void drain(int socket, Batch& batch) const {
+    // Returns the number of datagrams read.
+    std::size_t drain(int socket, Batch& batch) const {
+        std::size_t read = 0;
         while (!pending_.load(std::memory_order_acquire)) {
             for (std::size_t i = 0; i < kBatch; ++i) {
                 batch.messages[i].msg_hdr.msg_namelen = sizeof batch.senders[i];
             }
             const int count = recvmmsg(socket, batch.messages.data(), kBatch, MSG_DONTWAIT, nullptr);
             if (count <= 0) {
-                return;
+                return read;
             }
+            read += static_cast<std::size_t>(count);
             const auto receive = callback(&UDPListener::receive);
             for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i) {
                 const std::size_t length = batch.messages[i].msg_len;
@@ -181,9 +211,10 @@ private:
                 (*drained)();
             }
             if (static_cast<std::size_t>(count) < kBatch) {
-                return;
+                return read;
             }
         }
+        return read;
     }
 
     // One of the listener's callbacks, or null once the listener is gone. The listener is
