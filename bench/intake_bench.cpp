@@ -217,7 +217,8 @@ int main(int argc, char** argv) {
         {"python", [&](double rate, bench::Offered& o) { return scriptIntake("python3 " + here + "/minimal_listener.py", rate, seconds, o); }},
         {"node", [&](double rate, bench::Offered& o) { return scriptIntake("node " + here + "/minimal_listener.js", rate, seconds, o); }},
     };
-    const double rates[] = {25'000, 50'000, 100'000, 150'000, 200'000, 250'000, 300'000, 400'000, 500'000, 700'000};
+    const double rates[] = {25'000, 50'000, 75'000, 100'000, 125'000, 150'000, 200'000, 250'000, 300'000,
+                            350'000, 400'000, 450'000, 500'000, 600'000, 700'000, 800'000, 1'000'000};
     std::printf("receiver cpu %d, sender cpu %s, %.1f s per rate, the hub's usual mix\n", receiverCpu(),
                 std::getenv("SKERROW_BENCH_SENDER_CPU") ? std::getenv("SKERROW_BENCH_SENDER_CPU") : "any", seconds);
     std::printf("%-10s %10s %10s %10s %10s %8s\n", "contender", "asked/s", "offered/s", "sent", "taken", "lost");
