@@ -1,5 +1,6 @@
 #include "model/packet_parser.hpp"
 
+#include <simdjson.h>
 #include <unicode/brkiter.h>
 #include <unicode/unistr.h>
 
@@ -14,12 +15,19 @@ namespace {
 constexpr std::size_t kObservationFields = 18;
 constexpr std::size_t kRapidFields = 3;
 constexpr std::size_t kStrikeFields = 3;
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-const std::string* textMember(const Json& object, std::string_view key) {
-    const Json* value = PacketParser::member(object, key);
-    return value != nullptr && value->is_string() ? value->get_ptr<const std::string*>()
-                                                  : nullptr;
-}
+// The members that decoding judges, gathered from either reader. Where a key repeats, the
+// last one counts, as it does in the tree.
+struct Members {
+    std::optional<std::string> type;
+    std::optional<std::string> serial;
+    std::optional<std::string> hub;
+    bool rowsUsable = false;  // "obs" is a non-empty array whose every element is an array
+    std::size_t firstRowSize = 0;
+    bool firstRowTimed = false;  // number() of the first row's position 0 is a number
+    Numbers values;              // as DecodedPacket::values
+};
 
 // Counts extended grapheme clusters, the characters a user sees, up to `limit` + 1.
 std::size_t characterCount(const std::string& text, std::size_t limit) {
@@ -72,87 +80,239 @@ bool nestingWithin(std::span<const std::uint8_t> data, std::size_t limit) {
     return true;
 }
 
-bool validSerial(const Json& packet) {
-    const std::string* serial = textMember(packet, "serial_number");
-    if (serial == nullptr || serial->empty()) {
+bool accepted(const Members& m) {
+    if (!m.type || std::find(PacketParser::kKnownTypes.begin(), PacketParser::kKnownTypes.end(),
+                             *m.type) == PacketParser::kKnownTypes.end()) {
+        return false;
+    }
+    if (!m.serial || m.serial->empty()) {
         return false;
     }
     // Every character takes at least one byte, so a short text needs no counting.
-    return serial->size() <= PacketParser::kMaxSerialLength ||
-           characterCount(*serial, PacketParser::kMaxSerialLength) <=
-               PacketParser::kMaxSerialLength;
-}
-
-bool validObservation(const Json& packet) {
-    const Json* obs = PacketParser::member(packet, "obs");
-    if (obs == nullptr || !obs->is_array() || obs->empty()) {
+    if (m.serial->size() > PacketParser::kMaxSerialLength &&
+        characterCount(*m.serial, PacketParser::kMaxSerialLength) > PacketParser::kMaxSerialLength) {
         return false;
     }
-    if (!std::all_of(obs->begin(), obs->end(), [](const Json& row) { return row.is_array(); })) {
-        return false;
+    if (*m.type == "obs_st") {
+        return m.rowsUsable && m.firstRowSize >= kObservationFields && m.firstRowTimed;
     }
-    const Json& first = obs->front();
-    return first.size() >= kObservationFields && PacketParser::number(&first[0]).has_value();
+    if (*m.type == "rapid_wind") {
+        return m.values.size() >= kRapidFields && m.values[0].has_value();
+    }
+    return true;
 }
 
-bool validRapidWind(const Json& packet) {
-    const Json* ob = PacketParser::member(packet, "ob");
-    return ob != nullptr && ob->is_array() && ob->size() >= kRapidFields &&
-           PacketParser::number(&(*ob)[0]).has_value();
+DecodedPacket reduced(Members&& m, JsonText text) {
+    return {.type = m.type.value_or(std::string()),
+            .serial = std::move(m.serial),
+            .hub = std::move(m.hub),
+            .values = std::move(m.values),
+            .text = std::move(text)};
 }
 
-// The shared time rules of observations and rapid wind samples.
-bool acceptSample(const Numbers& v, const std::optional<TimePoint>& stored, TimePoint now) {
-    if (v.empty() || !v[0]) {
-        return false;
-    }
-    const double t = *v[0];
-    if (!(t > 0.0 && t <= now + PacketParser::kMaxFutureSeconds)) {
-        return false;
-    }
-    return !stored || t >= *stored;
+// ---- the tree ---------------------------------------------------------------------------
+
+std::optional<std::string> textOf(const Json* value) {
+    return value != nullptr && value->is_string() ? std::optional(value->get<std::string>())
+                                                  : std::nullopt;
 }
 
-void applyObservation(const Packet& packet, WeatherStation& station, TimePoint now) {
-    const Json* obs = PacketParser::member(packet, "obs");
-    if (obs == nullptr || !obs->is_array() || obs->empty() ||
-        !std::all_of(obs->begin(), obs->end(), [](const Json& row) { return row.is_array(); })) {
-        return;
+Members gather(const Json& packet) {
+    Members m{.type = textOf(PacketParser::member(packet, "type")),
+              .serial = textOf(PacketParser::member(packet, "serial_number")),
+              .hub = textOf(PacketParser::member(packet, "hub_sn"))};
+    if (!m.type) {
+        return m;
     }
-    Numbers v = PacketParser::values(&obs->back());
-    if (!acceptSample(v, station.observationTime, now)) {
-        return;
+    if (*m.type == "obs_st") {
+        const Json* obs = PacketParser::member(packet, "obs");
+        m.rowsUsable = obs != nullptr && obs->is_array() && !obs->empty() &&
+                       std::all_of(obs->begin(), obs->end(),
+                                   [](const Json& row) { return row.is_array(); });
+        if (m.rowsUsable) {
+            const Json& first = obs->front();
+            m.firstRowSize = first.size();
+            m.firstRowTimed = !first.empty() && PacketParser::number(&first[0]).has_value();
+            m.values = PacketParser::values(&obs->back());
+        }
+    } else if (*m.type == "rapid_wind") {
+        m.values = PacketParser::values(PacketParser::member(packet, "ob"));
+    } else if (*m.type == "evt_precip" || *m.type == "evt_strike") {
+        m.values = PacketParser::values(PacketParser::member(packet, "evt"));
     }
-    station.observationTime = v[0];
-    station.observation = std::move(v);
+    return m;
 }
 
-void applyRapidWind(const Packet& packet, WeatherStation& station, TimePoint now) {
-    Numbers v = PacketParser::values(PacketParser::member(packet, "ob"));
-    if (!acceptSample(v, station.rapidTime, now)) {
-        return;
+// ---- simdjson ---------------------------------------------------------------------------
+
+using Element = simdjson::dom::element;
+using Kind = simdjson::dom::element_type;
+
+OptionalNumber numberOf(Element element) {
+    double result = 0;
+    switch (element.type()) {
+    case Kind::INT64:
+        result = static_cast<double>(int64_t(element));
+        break;
+    case Kind::UINT64:
+        result = static_cast<double>(uint64_t(element));
+        break;
+    case Kind::DOUBLE:
+        result = double(element);
+        break;
+    default:
+        return std::nullopt;
     }
-    station.rapidTime = v[0];
-    station.rapid = std::move(v);
+    return std::isfinite(result) ? OptionalNumber(result) : std::nullopt;
 }
 
-void applyPrecipitation(const Packet& packet, WeatherStation& station) {
-    const Numbers v = PacketParser::values(PacketParser::member(packet, "evt"));
-    if (!v.empty() && v[0]) {
-        station.rainStart = v[0];
+Numbers valuesOf(const std::optional<Element>& element) {
+    Numbers result;
+    if (!element || !element->is_array()) {
+        return result;
     }
+    const simdjson::dom::array array(*element);
+    result.reserve(array.size());
+    for (const Element item : array) {
+        result.push_back(numberOf(item));
+    }
+    return result;
 }
 
-void applyStrike(const Packet& packet, WeatherStation& station) {
-    const Numbers v = PacketParser::values(PacketParser::member(packet, "evt"));
-    if (v.size() >= kStrikeFields && v[0]) {
-        station.lightningTime = v[0];
-        station.lightningDistance = v[1];
-        station.lightningEnergy = v[2];
+std::optional<std::string> textOf(const std::optional<Element>& element) {
+    if (!element || !element->is_string()) {
+        return std::nullopt;
     }
+    return std::string(std::string_view(*element));
+}
+
+Members gather(simdjson::dom::object packet) {
+    std::optional<Element> type, serial, hub, obs, ob, evt;
+    for (const auto field : packet) {
+        const std::string_view key = field.key;
+        if (key == "type") {
+            type = field.value;
+        } else if (key == "serial_number") {
+            serial = field.value;
+        } else if (key == "hub_sn") {
+            hub = field.value;
+        } else if (key == "obs") {
+            obs = field.value;
+        } else if (key == "ob") {
+            ob = field.value;
+        } else if (key == "evt") {
+            evt = field.value;
+        }
+    }
+    Members m{.type = textOf(type), .serial = textOf(serial), .hub = textOf(hub)};
+    if (!m.type) {
+        return m;
+    }
+    if (*m.type == "obs_st") {
+        if (obs && obs->is_array()) {
+            const simdjson::dom::array rows(*obs);
+            m.rowsUsable = rows.size() > 0 && std::all_of(rows.begin(), rows.end(), [](Element row) {
+                               return row.is_array();
+                           });
+            if (m.rowsUsable) {
+                const simdjson::dom::array first(rows.at(0).value_unsafe());
+                m.firstRowSize = first.size();
+                m.firstRowTimed = m.firstRowSize > 0 && numberOf(first.at(0).value_unsafe());
+                Element last;
+                for (const Element row : rows) {
+                    last = row;
+                }
+                m.values = valuesOf(last);
+            }
+        }
+    } else if (*m.type == "rapid_wind") {
+        m.values = valuesOf(ob);
+    } else if (*m.type == "evt_precip" || *m.type == "evt_strike") {
+        m.values = valuesOf(evt);
+    }
+    return m;
+}
+
+// This thread's parser, sized for the largest datagram and limited to kMaxNesting levels;
+// null when it could not be allocated.
+simdjson::dom::parser* threadParser() {
+    thread_local simdjson::dom::parser parser;
+    thread_local const bool ready =
+        parser.allocate(PacketParser::kMaxDatagramSize, PacketParser::kMaxNesting) == simdjson::SUCCESS;
+    return ready ? &parser : nullptr;
+}
+
+// The slow road, for numbers that simdjson does not take but the JSON grammar allows (an
+// integer beyond 64 bits reads as a double) and those it rightly refuses (1e999): the
+// tree's reader decides.
+std::optional<DecodedPacket> readByTree(std::span<const std::uint8_t> data) {
+    if (!nestingWithin(data, PacketParser::kMaxNesting)) {
+        return std::nullopt;
+    }
+    const Packet packet = Json::parse(data.begin(), data.end(), nullptr, /*allow_exceptions=*/false);
+    if (!packet.is_object()) {  // also a parse error, which yields a discarded value
+        return std::nullopt;
+    }
+    Members m = gather(packet);
+    if (!accepted(m)) {
+        return std::nullopt;
+    }
+    return reduced(std::move(m), JsonText(packet));
 }
 
 }  // namespace
+
+std::size_t DecodedPacket::footprint() const {
+    return sizeof(DecodedPacket) + text.size() + values.capacity() * sizeof(OptionalNumber) +
+           type.capacity() + (serial ? serial->capacity() : 0) + (hub ? hub->capacity() : 0);
+}
+
+std::optional<DecodedPacket> PacketParser::read(std::span<const std::uint8_t> data) {
+    if (data.size() > kMaxDatagramSize) {
+        return std::nullopt;
+    }
+    const std::string_view bytes(reinterpret_cast<const char*>(data.data()), data.size());
+    const std::string_view json = bytes.starts_with(kByteOrderMark) ? bytes.substr(kByteOrderMark.size()) : bytes;
+    simdjson::dom::parser* parser = threadParser();
+    if (parser == nullptr) {
+        return readByTree(data);
+    }
+    const auto document = parser->parse(json.data(), json.size());
+    if (document.error() == simdjson::NUMBER_ERROR) {
+        return readByTree(data);
+    }
+    simdjson::dom::object object;
+    if (document.get_object().get(object) != simdjson::SUCCESS) {
+        return std::nullopt;
+    }
+    Members m = gather(object);
+    if (!accepted(m)) {
+        return std::nullopt;
+    }
+    return reduced(std::move(m), JsonText::trusted(std::string(json)));
+}
+
+std::optional<Packet> PacketParser::decode(std::span<const std::uint8_t> data) {
+    auto packet = read(data);
+    if (!packet) {
+        return std::nullopt;
+    }
+    return packet->text.tree();
+}
+
+DecodedPacket PacketParser::reduce(const Packet& packet) {
+    bool printable = true;
+    std::string text;
+    try {
+        text = packet.dump(-1, ' ', false, Json::error_handler_t::strict);
+    } catch (const Json::exception&) {
+        printable = false;
+        text = packet.dump(-1, ' ', false, Json::error_handler_t::replace);
+    }
+    DecodedPacket result = reduced(gather(packet), JsonText::trusted(std::move(text)));
+    result.printable = printable;
+    return result;
+}
 
 const Json* PacketParser::member(const Json& object, std::string_view key) {
     if (!object.is_object()) {
@@ -160,31 +320,6 @@ const Json* PacketParser::member(const Json& object, std::string_view key) {
     }
     const auto it = object.find(key);
     return it == object.end() ? nullptr : &*it;
-}
-
-std::optional<Packet> PacketParser::decode(std::span<const std::uint8_t> data) {
-    if (data.size() > kMaxDatagramSize || !nestingWithin(data, kMaxNesting)) {
-        return std::nullopt;
-    }
-    Packet packet = Json::parse(data.begin(), data.end(), nullptr, /*allow_exceptions=*/false);
-    if (!packet.is_object()) {  // also a parse error, which yields a discarded value
-        return std::nullopt;
-    }
-    const std::string* type = textMember(packet, "type");
-    if (type == nullptr ||
-        std::find(kKnownTypes.begin(), kKnownTypes.end(), *type) == kKnownTypes.end()) {
-        return std::nullopt;
-    }
-    if (!validSerial(packet)) {
-        return std::nullopt;
-    }
-    if (*type == "obs_st" && !validObservation(packet)) {
-        return std::nullopt;
-    }
-    if (*type == "rapid_wind" && !validRapidWind(packet)) {
-        return std::nullopt;
-    }
-    return packet;
 }
 
 OptionalNumber PacketParser::number(const Json* value) {
@@ -216,33 +351,66 @@ std::optional<std::string> PacketParser::prettyText(const Json& value) {
     }
 }
 
-void PacketParser::apply(const Packet& packet, WeatherStation& station, std::string_view address,
-                         TimePoint now) {
-    const std::string* typeText = textMember(packet, "type");
-    if (typeText == nullptr) {
+namespace {
+
+// The shared time rules of observations and rapid wind samples.
+bool acceptSample(const Numbers& v, const std::optional<TimePoint>& stored, TimePoint now) {
+    if (v.empty() || !v[0]) {
+        return false;
+    }
+    const double t = *v[0];
+    if (!(t > 0.0 && t <= now + PacketParser::kMaxFutureSeconds)) {
+        return false;
+    }
+    return !stored || t >= *stored;
+}
+
+}  // namespace
+
+void PacketParser::apply(const DecodedPacket& packet, WeatherStation& station,
+                         std::string_view address, TimePoint now) {
+    const std::string& type = packet.type;
+    if (type.empty()) {
         return;
     }
-    const std::string type = *typeText;
     station.address = address;
     station.lastSeen = now;
-    if (const std::string* hub = textMember(packet, "hub_sn")) {
-        station.hub = *hub;
+    if (packet.hub) {
+        station.hub = *packet.hub;
     }
-    if (auto text = prettyText(packet)) {
-        station.packets[type] = std::move(*text);
+    if (packet.printable) {
+        station.packets[type] = packet.text;
     }
 
+    const Numbers& v = packet.values;
     if (type == "obs_st") {
-        applyObservation(packet, station, now);
+        if (acceptSample(v, station.observationTime, now)) {
+            station.observationTime = v[0];
+            station.observation = v;
+        }
     } else if (type == "rapid_wind") {
-        applyRapidWind(packet, station, now);
+        if (acceptSample(v, station.rapidTime, now)) {
+            station.rapidTime = v[0];
+            station.rapid = v;
+        }
     } else if (type == "device_status") {
-        station.device = packet;
+        station.device = packet.text;
     } else if (type == "evt_precip") {
-        applyPrecipitation(packet, station);
+        if (!v.empty() && v[0]) {
+            station.rainStart = v[0];
+        }
     } else if (type == "evt_strike") {
-        applyStrike(packet, station);
+        if (v.size() >= kStrikeFields && v[0]) {
+            station.lightningTime = v[0];
+            station.lightningDistance = v[1];
+            station.lightningEnergy = v[2];
+        }
     }
+}
+
+void PacketParser::apply(const Packet& packet, WeatherStation& station, std::string_view address,
+                         TimePoint now) {
+    apply(reduce(packet), station, address, now);
 }
 
 }  // namespace skerrow

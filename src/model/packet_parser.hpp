@@ -5,11 +5,30 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "model/weather_station.hpp"
 
 namespace skerrow {
+
+// A datagram that decoding accepted, reduced to what ingest and apply use. Made on the
+// listener's thread and handed to the main thread, where freeing it costs a few
+// deallocations whatever the datagram held: the packet stays one compact text.
+struct DecodedPacket {
+    std::string type;  // empty only when reduced from a tree without a text "type"
+    std::optional<std::string> serial;  // "serial_number" when it is text
+    std::optional<std::string> hub;     // "hub_sn" when it is text
+    // What the type's rule reads, each element with the rules of PacketParser::number: the
+    // last row of "obs" for "obs_st" (empty unless "obs" is a non-empty array of arrays),
+    // "ob" for "rapid_wind", "evt" for "evt_precip" and "evt_strike"; empty otherwise.
+    Numbers values;
+    JsonText text;  // the whole packet
+    bool printable = true;  // false when `text` had to replace bytes that were not UTF-8
+
+    // Bytes this packet holds on the heap and inline, for budgets.
+    [[nodiscard]] std::size_t footprint() const;
+};
 
 // Stateless functions that turn the hub's datagrams into packets and fold packets into
 // station records. All are pure except `apply`, which changes only the record it is given.
@@ -26,9 +45,17 @@ struct PacketParser {
         "obs_st", "rapid_wind", "device_status", "hub_status", "evt_precip", "evt_strike"};
 
     // The packet held by one datagram, or nullopt when the datagram is not a usable packet:
-    // too large, nested too deep, not a JSON object, unknown "type", bad "serial_number", or an "obs_st" /
-    // "rapid_wind" without a usable first row. Never throws. Safe on any thread.
+    // too large, nested too deep, not a JSON object in UTF-8, unknown "type", bad
+    // "serial_number", or an "obs_st" / "rapid_wind" without a usable first row. A UTF-8
+    // byte order mark before the text is skipped. Never throws. Safe on any thread; each
+    // thread keeps one parser of its own (about 1 MB once it has read a large datagram).
+    static std::optional<DecodedPacket> read(std::span<const std::uint8_t> data);
+
+    // read(), as a tree.
     static std::optional<Packet> decode(std::span<const std::uint8_t> data);
+
+    // A tree reduced as read() reduces a datagram, without judging it.
+    static DecodedPacket reduce(const Packet& packet);
 
     // A finite JSON number as a double; nullopt for an absent value (nullptr), null,
     // booleans, texts, arrays and objects.
@@ -40,13 +67,16 @@ struct PacketParser {
     // Folds an accepted station packet into `station`. Every packet updates `address`,
     // `lastSeen` (= now), `hub` and `packets[type]`; the readings of its type are taken only
     // when they pass the time rules (observations and rapid wind: 0 < t <= now + 300 s and
-    // not older than the stored sample).
+    // not older than the stored sample). A packet without a type changes nothing.
+    static void apply(const DecodedPacket& packet, WeatherStation& station,
+                      std::string_view address, TimePoint now = currentTime());
     static void apply(const Packet& packet, WeatherStation& station, std::string_view address,
                       TimePoint now = currentTime());
 
     // `value` as pretty-printed JSON with members sorted by key at every level, or nullopt
     // when it cannot be written as valid UTF-8.
     static std::optional<std::string> prettyText(const Json& value);
+    static std::optional<std::string> prettyText(const JsonText& value) { return value.pretty(); }
 
     // The member `key` of a JSON object, or nullptr when absent or `object` is no object.
     static const Json* member(const Json& object, std::string_view key);

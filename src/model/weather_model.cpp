@@ -1,6 +1,8 @@
 #include "model/weather_model.hpp"
 
 #include <algorithm>
+#include <chrono>
+#include <deque>
 #include <iostream>
 #include <mutex>
 
@@ -15,17 +17,6 @@ constexpr std::string_view kStationPrefix = "ST-";
 constexpr const char* kStationKey = "station";
 constexpr const char* kFahrenheitKey = "fahrenheit";
 constexpr const char* kImperialKey = "imperial";
-
-const std::string* serialOf(const Packet& packet) {
-    const Json* serial = PacketParser::member(packet, "serial_number");
-    return serial != nullptr && serial->is_string() ? serial->get_ptr<const std::string*>()
-                                                    : nullptr;
-}
-
-bool isHubStatus(const Packet& packet) {
-    const Json* type = PacketParser::member(packet, "type");
-    return type != nullptr && type->is_string() && *type == "hub_status";
-}
 
 }  // namespace
 
@@ -52,42 +43,52 @@ WeatherModel::WeatherModel(Services services)
 WeatherModel::~WeatherModel() = default;  // releasing the listener stops it
 
 // Decoded packets on their way from the listener's thread to the main thread. The
-// listener fills it during a burst and posts one task when the burst has been read (or,
-// in a burst that goes on and on, once enough have gathered), so a busy network costs one
-// main-queue task per burst instead of one per datagram. Order is kept: packets reach
-// ingest in the order they were read.
+// listener fills it while it reads a batch of datagrams and asks for one delivery task
+// after the batch, unless one is already on its way, so a busy network costs one main-queue
+// task per batch or fewer. Order is kept: packets reach ingest in the order they were read.
 class WeatherModel::Inbox {
 public:
+    struct Item {
+        DecodedPacket packet;
+        std::string address;
+    };
+
     // Listener thread. A packet that finds the inbox full is dropped, as the kernel drops
     // datagrams when the socket's buffer is full: a flood faster than the main thread can
-    // take in must not grow memory without end.
-    // True when a delivery task must be posted now.
-    bool put(Packet packet, std::string address) {
+    // take in must not grow memory without end. The budget holds a few seconds of the
+    // fastest flood of small packets that one core can read.
+    void put(DecodedPacket packet, std::string_view address) {
+        const std::size_t cost = packet.footprint() + sizeof(Item);
         const std::lock_guard lock(mutex_);
-        if (items_.size() < kCapacity) {
-            items_.emplace_back(std::move(packet), std::move(address));
+        if (bytes_ + cost > kBudget) {
+            return;
         }
-        return items_.size() >= kEnough && claim();
+        bytes_ += cost;
+        items_.push_back({std::move(packet), std::string(address)});
     }
 
-    // Listener thread, after a burst. True when a delivery task must be posted: there is
+    // Listener thread, after a batch. True when a delivery task must be posted: there is
     // something to deliver and no task is already on its way.
     bool schedule() {
         const std::lock_guard lock(mutex_);
-        return !items_.empty() && claim();
+        if (items_.empty() || scheduled_) {
+            return false;
+        }
+        scheduled_ = true;
+        return true;
     }
 
-    // Main thread. Up to `limit` packets in arrival order. When none remain, the next
-    // burst schedules a new task; otherwise the caller must post one.
-    std::vector<std::pair<Packet, std::string>> take(std::size_t limit, bool& more) {
-        std::vector<std::pair<Packet, std::string>> batch;
+    // Main thread. Up to `limit` packets in arrival order; `more` tells whether others
+    // wait. When none remain, the next batch schedules a new task; otherwise the caller
+    // must post one.
+    std::vector<Item> take(std::size_t limit, bool& more) {
+        std::vector<Item> batch;
+        batch.reserve(limit);
         const std::lock_guard lock(mutex_);
-        if (items_.size() <= limit) {
-            batch.swap(items_);
-        } else {
-            const auto end = items_.begin() + static_cast<std::ptrdiff_t>(limit);
-            batch.assign(std::make_move_iterator(items_.begin()), std::make_move_iterator(end));
-            items_.erase(items_.begin(), end);
+        while (!items_.empty() && batch.size() < limit) {
+            bytes_ -= items_.front().packet.footprint() + sizeof(Item);
+            batch.push_back(std::move(items_.front()));
+            items_.pop_front();
         }
         more = !items_.empty();
         scheduled_ = more;
@@ -95,19 +96,11 @@ public:
     }
 
 private:
-    static constexpr std::size_t kCapacity = 8192;
-    static constexpr std::size_t kEnough = 2048;
-
-    bool claim() {
-        if (scheduled_) {
-            return false;
-        }
-        scheduled_ = true;
-        return true;
-    }
+    static constexpr std::size_t kBudget = std::size_t{16} << 20U;
 
     std::mutex mutex_;
-    std::vector<std::pair<Packet, std::string>> items_;
+    std::deque<Item> items_;
+    std::size_t bytes_ = 0;
     bool scheduled_ = false;
 };
 
@@ -116,20 +109,17 @@ private:
 void WeatherModel::connect() {
     const std::weak_ptr<WeatherModel> weak = weak_from_this();
     auto inbox = std::make_shared<Inbox>();
-    const auto post = [weak, inbox, weakQueue = std::weak_ptr(queue_)] {
-        if (const auto queue = weakQueue.lock()) {
-            queue->post([weak, inbox, weakQueue] { deliver(weak, inbox, weakQueue); });
-        }
-    };
-    listener_->setReceive([inbox, post](std::vector<std::uint8_t> datagram, std::string address) {
-        auto packet = PacketParser::decode(datagram);  // on the listener's thread
-        if (packet && inbox->put(std::move(*packet), std::move(address))) {
-            post();
+    listener_->setReceive([inbox](std::span<const std::uint8_t> datagram, std::string_view address) {
+        if (auto packet = PacketParser::read(datagram)) {  // on the listener's thread
+            inbox->put(std::move(*packet), address);
         }
     });
-    listener_->setDrained([inbox, post] {
-        if (inbox->schedule()) {
-            post();
+    listener_->setDrained([weak, inbox, weakQueue = std::weak_ptr(queue_)] {
+        if (!inbox->schedule()) {
+            return;
+        }
+        if (const auto queue = weakQueue.lock()) {
+            queue->post([weak, inbox, weakQueue] { deliver(weak, inbox, weakQueue); });
         }
     });
     start();
@@ -143,19 +133,37 @@ void WeatherModel::connect() {
 void WeatherModel::deliver(const std::weak_ptr<WeatherModel>& weak,
                            const std::shared_ptr<Inbox>& inbox,
                            const std::weak_ptr<MainQueue>& weakQueue) {
-    // A bounded batch per task keeps the main thread responsive during a flood.
-    constexpr std::size_t kBatch = 512;
-    bool more = false;
-    auto batch = inbox->take(kBatch, more);
-    if (const auto queue = weakQueue.lock(); more && queue) {
-        queue->post([weak, inbox, weakQueue] { deliver(weak, inbox, weakQueue); });
-    }
+    // A task ends after a few milliseconds, whatever waits, so the tray and the panel stay
+    // responsive during a flood; the rest follows in the next task, behind the events that
+    // came in meanwhile.
+    constexpr auto kTimeBudget = std::chrono::milliseconds(4);
+    constexpr std::size_t kChunk = 32;
     const auto model = weak.lock();
     if (!model) {
         return;
     }
-    for (auto& [packet, address] : batch) {
-        model->ingest(packet, address);
+    const auto start = std::chrono::steady_clock::now();
+    const WeatherStation* latest = nullptr;
+    bool changedHubs = false;
+    bool more = true;
+    while (more && std::chrono::steady_clock::now() - start < kTimeBudget) {
+        for (const Inbox::Item& item : inbox->take(kChunk, more)) {
+            const WeatherStation* station = nullptr;
+            const Admitted admitted = model->take(item.packet, item.address, &station);
+            changedHubs = changedHubs || admitted == Admitted::Hub;
+            latest = station != nullptr ? station : latest;
+        }
+    }
+    if (const auto queue = weakQueue.lock(); more && queue) {
+        queue->post([weak, inbox, weakQueue] { deliver(weak, inbox, weakQueue); });
+    }
+    // One announcement for the whole batch: observers and the title see its end state.
+    if (latest != nullptr || changedHubs) {
+        model->published();
+    }
+    if (latest != nullptr) {
+        model->callChanged();
+        model->writeDiagnostics(*latest);
     }
 }
 
@@ -183,42 +191,81 @@ void WeatherModel::callChanged() const {
     }
 }
 
-void WeatherModel::ingest(const Packet& packet, const std::string& address) {
-    const std::string* serial = serialOf(packet);
-    if (serial == nullptr) {
-        return;
+WeatherModel::Admitted WeatherModel::take(const DecodedPacket& packet, const std::string& address,
+                                           const WeatherStation** station) {
+    ++packetsTaken_;
+    if (!packet.serial) {
+        return Admitted::None;
     }
-    if (isHubStatus(packet)) {
+    const std::string& serial = *packet.serial;
+    if (packet.type == "hub_status") {
         // Hubs are capped like stations, so a flood of made-up serials cannot grow memory.
-        if (hubs_.size() < kMaxHubs || hubs_.contains(*serial)) {
-            hubs_[*serial] = packet;
-            published();
+        if (hubs_.size() < kMaxHubs || hubs_.contains(serial)) {
+            hubs_.insert_or_assign(serial, packet.text);
+            return Admitted::Hub;
         }
-        return;
+        return Admitted::None;
     }
-    if (!serial->starts_with(kStationPrefix)) {
-        return;
+    if (!serial.starts_with(kStationPrefix)) {
+        return Admitted::None;
     }
-    auto found = stations_.find(*serial);
+    auto found = stations_.find(serial);
     if (found == stations_.end()) {
         if (stations_.size() >= kMaxStations) {
-            return;
+            return Admitted::None;
         }
-        found = stations_.emplace(*serial, WeatherStation{.id = *serial}).first;
+        found = stations_.emplace(serial, WeatherStation{.id = serial}).first;
     }
     PacketParser::apply(packet, found->second, address, now());
+    *station = &found->second;
+    return Admitted::Station;
+}
+
+void WeatherModel::ingest(const DecodedPacket& packet, const std::string& address) {
+    const WeatherStation* station = nullptr;
+    const Admitted admitted = take(packet, address, &station);
+    if (admitted == Admitted::None) {
+        return;
+    }
     published();
-    callChanged();
+    if (admitted == Admitted::Station) {
+        callChanged();
+        writeDiagnostics(*station);
+    }
+}
+
+void WeatherModel::ingest(const Packet& packet, const std::string& address) {
+    ingest(PacketParser::reduce(packet), address);
+}
+
+void WeatherModel::writeDiagnostics(const WeatherStation& station) {
     if (diagnosticPath_) {
         // The file is a convenience for scripts: a path that cannot be written is said once,
         // on standard error, and otherwise ingest goes on as if it had been written.
-        const std::error_code failure = writeFileAtomically(*diagnosticPath_, diagnosticText(found->second));
+        const std::error_code failure = writeFileAtomically(*diagnosticPath_, diagnosticText(station));
         if (failure && !diagnosticFailureReported_) {
             diagnosticFailureReported_ = true;
             std::cerr << "skerrow: cannot write the diagnostic file " << diagnosticPath_->string()
                       << ": " << failure.message() << "\n";
         }
     }
+}
+
+std::size_t WeatherModel::storedBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& [id, station] : stations_) {
+        for (const auto& [type, text] : station.packets) {
+            bytes += text.size();
+        }
+        const auto device = station.packets.find("device_status");
+        if (device == station.packets.end() || &device->second.bytes() != &station.device.bytes()) {
+            bytes += station.device.size();
+        }
+    }
+    for (const auto& [serial, text] : hubs_) {
+        bytes += text.size();
+    }
+    return bytes;
 }
 
 std::optional<std::filesystem::path> WeatherModel::diagnosticOutputPath(

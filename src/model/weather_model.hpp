@@ -52,7 +52,7 @@ public:
 
     // ---- published state
     [[nodiscard]] const std::map<std::string, WeatherStation>& stations() const { return stations_; }
-    [[nodiscard]] const std::map<std::string, Packet>& hubs() const { return hubs_; }
+    [[nodiscard]] const std::map<std::string, JsonText>& hubs() const { return hubs_; }
     [[nodiscard]] const std::optional<std::string>& error() const { return error_; }
     [[nodiscard]] TimePoint tick() const { return tick_; }
     [[nodiscard]] const std::string& selectedID() const { return selectedID_; }
@@ -85,7 +85,18 @@ public:
     // Takes in one decoded packet from `address`: a "hub_status" is stored in `hubs`
     // (at most 64 hubs); a packet of an "ST-" station is applied to its record (at most
     // 64 stations), then `changed` runs and the diagnostic file is rewritten.
+    //
+    // What the model stores of packets is bounded: each is kept as its compact text, at
+    // most 65,535 bytes, so the worst case is 64 stations x 5 station packet types (the
+    // device record shares its text with the stored "device_status") + 64 hubs = 384 texts,
+    // 24 MiB, plus a few hundred bytes of readings per station.
+    void ingest(const DecodedPacket& packet, const std::string& address);
     void ingest(const Packet& packet, const std::string& address);
+
+    // Bytes held by the stored packet texts, counting a text shared by two fields once.
+    [[nodiscard]] std::size_t storedBytes() const;
+    // Packets that reached ingest since launch, admitted or not.
+    [[nodiscard]] std::uint64_t packetsTaken() const { return packetsTaken_; }
 
     // ---- selection
     // The selected station: the one named by selectedID, or with automatic choice
@@ -112,10 +123,16 @@ public:
 
 private:
     class Inbox;
+    enum class Admitted { None, Hub, Station };
 
     explicit WeatherModel(Services services);
     static void deliver(const std::weak_ptr<WeatherModel>& weak, const std::shared_ptr<Inbox>& inbox,
                         const std::weak_ptr<MainQueue>& queue);
+    // ingest without the announcements and the diagnostic file, which a delivered batch
+    // makes once for all its packets.
+    Admitted take(const DecodedPacket& packet, const std::string& address,
+                  const WeatherStation** station);
+    void writeDiagnostics(const WeatherStation& station);
     void connect();
     void setError(std::optional<std::string> error);
     void refreshTick();
@@ -123,7 +140,7 @@ private:
     void published() const { observers_.notify(); }
 
     std::map<std::string, WeatherStation> stations_;
-    std::map<std::string, Packet> hubs_;
+    std::map<std::string, JsonText> hubs_;
     std::optional<std::string> error_;
     TimePoint tick_;
     std::string selectedID_;
@@ -141,6 +158,7 @@ private:
     std::shared_ptr<UDPListener> listener_;
     std::function<void()> changed_;
     ObserverList observers_;
+    std::uint64_t packetsTaken_ = 0;
 };
 
 }  // namespace skerrow

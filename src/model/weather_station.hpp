@@ -2,18 +2,16 @@
 
 #include <cstddef>
 #include <map>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "model/json_text.hpp"
 #include "model/time_point.hpp"
 
 namespace skerrow {
 
-// One JSON value as the hub sent it. Objects keep their members sorted by key (byte order).
-using Json = nlohmann::json;
-// A decoded datagram: a JSON object, exactly as read.
+// A decoded datagram as a tree: a JSON object, exactly as read.
 using Packet = Json;
 
 using OptionalNumber = std::optional<double>;
@@ -31,8 +29,10 @@ struct WeatherStation {
     std::optional<TimePoint> rapidTime;        // packet time of `rapid`
     Numbers observation;  // latest "obs_st" row, all positions
     Numbers rapid;        // latest "rapid_wind" "ob"
-    Packet device = Packet::object();  // latest "device_status", whole
-    std::map<std::string, std::string> packets;  // packet type -> pretty, key-sorted JSON text
+    JsonText device;      // latest "device_status", whole
+    // Packet type -> the latest packet of that type, whole. At most 64 KiB each: the
+    // largest datagram decoding accepts.
+    std::map<std::string, JsonText> packets;
     std::optional<TimePoint> rainStart;
     std::optional<TimePoint> lightningTime;
     OptionalNumber lightningDistance;  // km

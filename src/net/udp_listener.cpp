@@ -10,16 +10,21 @@
 
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <cerrno>
 #include <cstring>
 #include <deque>
+#include <memory>
 #include <thread>
 
 namespace skerrow {
 
 namespace {
 
-constexpr std::size_t kBufferSize = 65536;
+using Clock = std::chrono::steady_clock;
+
+constexpr std::size_t kBufferSize = 65536;  // more than the largest IPv4 UDP payload
+constexpr std::size_t kBatch = 64;
 // Room in the kernel for bursts that arrive while the worker waits for a core; the system's
 // net.core.rmem_max caps it.
 constexpr int kSocketReceiveBuffer = 4 << 20;
@@ -94,7 +99,8 @@ private:
 
     void loop() {
         int socket = -1;
-        std::vector<std::uint8_t> buffer(kBufferSize);
+        Batch batch;
+        auto lastDrain = Clock::now();
         for (;;) {
             std::array<pollfd, 2> fds{{{wake_, POLLIN, 0}, {socket, POLLIN, 0}}};
             const nfds_t count = socket >= 0 ? 2 : 1;
@@ -105,13 +111,32 @@ private:
                 return;
             }
             if (socket >= 0 && (fds[1].revents & POLLIN) != 0) {
-                drain(socket, buffer);
-                if (const auto drained = callback(&UDPListener::drained);
-                    drained && *drained && !listener_.expired()) {
-                    (*drained)();
-                }
+                const std::size_t read = drain(socket, batch);
+                const auto now = Clock::now();
+                pace(read, now - lastDrain);
+                lastDrain = now;
             }
         }
+    }
+
+    // When datagrams come often but one at a time, each would wake this thread and then the
+    // main thread. After such a drain the worker lets the next few gather in the socket for
+    // as long as about kGather of them take to arrive at the rate just seen, and never more
+    // than kMaxPause, so the kernel's buffer holds what arrives meanwhile. An isolated
+    // datagram, or a flood that fills whole batches, is read at once. Commands still end
+    // the pause at once.
+    void pace(std::size_t read, Clock::duration sinceLastDrain) const {
+        constexpr auto kMaxPause = std::chrono::microseconds(2000);
+        constexpr std::size_t kGather = 32;
+        if (read == 0 || read >= kGather || sinceLastDrain >= kMaxPause) {
+            return;
+        }
+        const auto pause = std::min<Clock::duration>(kMaxPause, sinceLastDrain * kGather / read);
+        const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(pause);
+        const timespec timeout{.tv_sec = static_cast<time_t>(seconds.count()),
+                               .tv_nsec = static_cast<long>(std::chrono::nanoseconds(pause - seconds).count())};
+        pollfd command{wake_, POLLIN, 0};
+        (void)ppoll(&command, 1, &timeout, nullptr);
     }
 
     // False once the thread must end.
@@ -139,22 +164,57 @@ private:
         return true;
     }
 
-    // Reads until the queue is empty, an error or an empty datagram, or a command waits.
-    void drain(int socket, std::vector<std::uint8_t>& buffer) const {
-        while (!pending_.load(std::memory_order_acquire)) {
-            sockaddr_in sender{};
-            socklen_t length = sizeof sender;
-            const ssize_t n = recvfrom(socket, buffer.data(), buffer.size(), 0,
-                                       reinterpret_cast<sockaddr*>(&sender), &length);
-            if (n <= 0) {
-                return;
-            }
-            std::string address = addressText(sender);
-            if (const auto receive = callback(&UDPListener::receive); receive && *receive && !listener_.expired()) {
-                (*receive)(std::vector<std::uint8_t>(buffer.begin(), buffer.begin() + n),
-                           std::move(address));
+    // The buffers of one recvmmsg call. Their pages are touched only as datagrams fill
+    // them, so small datagrams cost a page each, not 64 KiB.
+    struct Batch {
+        Batch() : bytes(new std::uint8_t[kBatch * kBufferSize]) {
+            for (std::size_t i = 0; i < kBatch; ++i) {
+                slices[i] = {bytes.get() + i * kBufferSize, kBufferSize};
+                messages[i].msg_hdr = {.msg_name = &senders[i],
+                                       .msg_namelen = sizeof senders[i],
+                                       .msg_iov = &slices[i],
+                                       .msg_iovlen = 1};
             }
         }
+        std::unique_ptr<std::uint8_t[]> bytes;
+        std::array<iovec, kBatch> slices{};
+        std::array<sockaddr_in, kBatch> senders{};
+        std::array<mmsghdr, kBatch> messages{};
+    };
+
+    // Reads batches until the socket is empty, an error occurs or a command waits. A batch
+    // that comes back short means the socket held no more at that moment, so the worker
+    // returns to poll() instead of asking again.
+    // Returns the number of datagrams read.
+    std::size_t drain(int socket, Batch& batch) const {
+        std::size_t read = 0;
+        while (!pending_.load(std::memory_order_acquire)) {
+            for (std::size_t i = 0; i < kBatch; ++i) {
+                batch.messages[i].msg_hdr.msg_namelen = sizeof batch.senders[i];
+            }
+            const int count = recvmmsg(socket, batch.messages.data(), kBatch, MSG_DONTWAIT, nullptr);
+            if (count <= 0) {
+                return read;
+            }
+            read += static_cast<std::size_t>(count);
+            const auto receive = callback(&UDPListener::receive);
+            for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i) {
+                const std::size_t length = batch.messages[i].msg_len;
+                if (length == 0 || !receive || !*receive || listener_.expired()) {
+                    continue;
+                }
+                const std::string address = addressText(batch.senders[i]);
+                (*receive)({batch.bytes.get() + i * kBufferSize, length}, address);
+            }
+            if (const auto drained = callback(&UDPListener::drained);
+                drained && *drained && !listener_.expired()) {
+                (*drained)();
+            }
+            if (static_cast<std::size_t>(count) < kBatch) {
+                return read;
+            }
+        }
+        return read;
     }
 
     // One of the listener's callbacks, or null once the listener is gone. The listener is
@@ -194,7 +254,7 @@ std::error_code UDPListener::start() {
     if (listening_) {
         return {};
     }
-    const int fd = socket(AF_INET, SOCK_DGRAM, IPPROTO_UDP);
+    const int fd = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, IPPROTO_UDP);
     if (fd < 0) {
         return {EIO, std::system_category()};
     }

@@ -4,15 +4,16 @@
 #include <functional>
 #include <memory>
 #include <mutex>
-#include <string>
+#include <span>
+#include <string_view>
 #include <system_error>
-#include <vector>
 
 namespace skerrow {
 
 // Owns one UDP socket bound to a port on every IPv4 interface and hands each datagram that
 // arrives, with its sender's dotted-decimal address, to one callback. Sends nothing and knows
-// nothing of the content.
+// nothing of the content. Reads up to 64 datagrams per system call; the socket is opened
+// close-on-exec, so programs the application starts never inherit it.
 //
 // Threads: start(), stop() and setReceive() are called from one thread (the main thread).
 // All reads and every call of the receive callback happen on the listener's own worker
@@ -21,7 +22,8 @@ namespace skerrow {
 // return, after which no callback runs again.
 class UDPListener : public std::enable_shared_from_this<UDPListener> {
 public:
-    using Receive = std::function<void(std::vector<std::uint8_t> datagram, std::string address)>;
+    // The bytes and the address are valid only during the call.
+    using Receive = std::function<void(std::span<const std::uint8_t> datagram, std::string_view address)>;
 
     static constexpr std::uint16_t kDefaultPort = 50222;
 
@@ -49,12 +51,13 @@ public:
     // The local port of the open socket, or 0 when idle.
     [[nodiscard]] std::uint16_t boundPort() const { return boundPort_; }
 
-    // Called on the worker thread once per datagram. May be empty: datagrams are then
-    // read and dropped.
+    // Called on the worker thread once per datagram that holds at least one byte. May be
+    // empty: datagrams are then read and dropped.
     void setReceive(Receive receive);
 
-    // Called on the worker thread each time it has read everything the socket held, after
-    // the receive calls of that burst. Lets a receiver hand on a burst in one piece.
+    // Called on the worker thread after each batch of reads (up to 64 datagrams, fewer when
+    // the socket held fewer), after the receive calls of that batch. Lets a receiver hand
+    // on a batch in one piece.
     void setDrained(std::function<void()> drained);
 
 private:

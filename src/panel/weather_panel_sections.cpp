@@ -19,6 +19,8 @@ enum Position : int {
 };
 
 constexpr double kInchesOfMercuryPerHectopascal = 0.0295299831;
+// The most of one packet's text that "All received data" shows; a line says what was left out.
+constexpr std::size_t kShownPacketBytes = 64 * 1024;
 
 std::optional<double> dewPoint(std::optional<double> celsius, std::optional<double> humidity) {
     if (!celsius || !humidity || !(*humidity > 0) || *humidity > 100) {
@@ -182,15 +184,15 @@ Node WeatherPanel::events(const WeatherStation& station) const {
 
 Node WeatherPanel::diagnostics(const WeatherStation& station) const {
     const auto hub = m->hubs().find(station.hub);
-    const Json* hubRecord = hub != m->hubs().end() ? &hub->second : nullptr;
+    const JsonText* hubRecord = hub != m->hubs().end() ? &hub->second : nullptr;
 
     std::vector<Node> device;
     device.push_back(row("Last packet", services_.dates->time(station.lastSeen)));
-    auto deviceRows = keyListing(station.device, {"type", "serial_number", "hub_sn"});
+    auto deviceRows = keyListing(station.device.tree(), {"type", "serial_number", "hub_sn"});
     std::move(deviceRows.begin(), deviceRows.end(), std::back_inserter(device));
     if (hubRecord != nullptr) {
         device.push_back(text(tr("Hub status")).withFont(Font::text(TextStyle::Caption, Weight::Semibold)));
-        auto hubRows = keyListing(*hubRecord, {"type", "serial_number"});
+        auto hubRows = keyListing(hubRecord->tree(), {"type", "serial_number"});
         std::move(hubRows.begin(), hubRows.end(), std::back_inserter(device));
     }
 
@@ -198,15 +200,19 @@ Node WeatherPanel::diagnostics(const WeatherStation& station) const {
     raw.push_back(text(tr("Latest packet of each type; no historical archive."))
                       .withFont(Font::text(TextStyle::Caption2))
                       .withForeground(style::secondary()));
-    for (const auto& [type, packetText] : station.packets) {
-        raw.push_back(text(packetText)
+    for (const auto& [type, packet] : station.packets) {
+        auto packetText = packet.pretty(kShownPacketBytes);
+        if (!packetText) {
+            continue;
+        }
+        raw.push_back(text(std::move(*packetText))
                           .withFont(Font::system(10, Weight::Regular, Design::Monospaced))
                           .withSelectable()
                           .withFrame({.fullWidth = true, .alignment = Alignment::Leading})
                           .withPadding({.top = 4, .bottom = 4}));
     }
     if (hubRecord != nullptr) {
-        if (auto hubText = PacketParser::prettyText(*hubRecord)) {
+        if (auto hubText = hubRecord->pretty(kShownPacketBytes)) {
             raw.push_back(text(std::move(*hubText))
                               .withFont(Font::system(10, Weight::Regular, Design::Monospaced))
                               .withSelectable());

@@ -122,6 +122,48 @@ TEST(PacketParser, AcceptsWhatOnlyLaterStagesJudge) {
     }
 }
 
+// Where the fast reader and the tree's reader could part ways, read() must give what the
+// tree gives: the same verdict, the last of repeated keys, escaped keys unescaped.
+TEST(PacketParser, ReadsWhatTheTreeReads) {
+    struct Case {
+        const char* name;
+        std::string text;
+        bool accepted;
+        Numbers values;
+    };
+    const Case cases[] = {
+        {"integer beyond 64 bits", R"({"type":"evt_precip","serial_number":"ST-1","evt":[18446744073709551616]})",
+         true, {18446744073709551616.0}},
+        {"negative beyond 64 bits", R"({"type":"evt_precip","serial_number":"ST-1","evt":[-9223372036854775809]})",
+         true, {-9223372036854775809.0}},
+        {"overflowing exponent", R"({"type":"evt_precip","serial_number":"ST-1","evt":[1E400]})", false, {}},
+        {"underflow reads as zero", R"({"type":"evt_precip","serial_number":"ST-1","evt":[1e-400,0e99999]})",
+         true, {0.0, 0.0}},
+        {"byte order mark", "\xEF\xBB\xBF{\"type\":\"evt_precip\",\"serial_number\":\"ST-1\"}", true, {}},
+        {"repeated type, the last counts", R"({"type":"light_debug","type":"evt_precip","serial_number":"ST-1"})",
+         true, {}},
+        {"repeated type, the last refused", R"({"type":"evt_precip","type":"x","serial_number":"ST-1"})", false, {}},
+        {"repeated evt", R"({"type":"evt_precip","serial_number":"ST-1","evt":[1],"evt":[2,true]})", true,
+         {2.0, std::nullopt}},
+        {"escaped key", R"({"ty\u0070e":"evt_precip","serial_number":"ST-1"})", true, {}},
+        {"lone surrogate", R"({"type":"evt_precip","serial_number":"ST-\udc00"})", false, {}},
+        {"raw control character", "{\"type\":\"evt_precip\",\"serial_number\":\"ST-\x01\"}", false, {}},
+        {"obs: the last row is read", R"({"type":"obs_st","serial_number":"ST-1","obs":[)" + row(1) + ",[7,null]]}",
+         true, {7.0, std::nullopt}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto packet = PacketParser::read(
+            {reinterpret_cast<const std::uint8_t*>(c.text.data()), c.text.size()});
+        ASSERT_EQ(packet.has_value(), c.accepted);
+        if (packet) {
+            EXPECT_EQ(packet->values, c.values);
+            EXPECT_EQ(packet->serial, "ST-1");
+            EXPECT_EQ(PacketParser::reduce(packet->text.tree()).values, c.values);
+        }
+    }
+}
+
 TEST(PacketParser, KeepsBooleansApartFromNumbers) {
     const auto packet = decode(R"({"type":"device_status","serial_number":"ST-1","debug":true,"n":1})");
     ASSERT_TRUE(packet);

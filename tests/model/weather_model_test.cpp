@@ -53,6 +53,9 @@ protected:
     void ingest(const std::string& json, const std::string& address = "192.168.1.20") {
         model->ingest(Json::parse(json), address);
     }
+    void ingest(const DecodedPacket& packet, const std::string& address) {
+        model->ingest(packet, address);
+    }
 
     std::shared_ptr<ManualMainQueue> queue = std::make_shared<ManualMainQueue>();
     std::shared_ptr<MemoryPreferences> preferences = std::make_shared<MemoryPreferences>();
@@ -170,6 +173,37 @@ TEST_F(WeatherModelTest, AdmitsOnlyStationSerialsUpToTheLimit) {
     ingest(observation("ST-00000063", 0, "30.5"));
     EXPECT_EQ(model->stations().at("ST-00000063").temperature(), 30.5);
     EXPECT_EQ(changed, 1);
+}
+
+TEST_F(WeatherModelTest, StoredPacketsStayWithinTheWorstCase) {
+    // Every station and hub slot filled with packets of the largest size, twice over.
+    const auto largest = [](std::string head) {
+        head += R"(,"pad":")";
+        head.append(PacketParser::kMaxDatagramSize - head.size() - 2, 'x');
+        const std::string text = head + "\"}";
+        auto packet = PacketParser::read({reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+        EXPECT_TRUE(packet);
+        return *packet;
+    };
+    for (int round = 0; round < 2; ++round) {
+        for (int i = 0; i < 70; ++i) {
+            const std::string serial = R"("serial_number":"ST-)" + std::to_string(i) + R"(")";
+            for (const char* type : {"rapid_wind", "device_status", "evt_precip", "evt_strike"}) {
+                std::string body = std::string(R"({"type":")") + type + R"(",)" + serial;
+                if (std::string_view(type) == "rapid_wind") {
+                    body += R"(,"ob":[1699999999,1,2])";
+                }
+                ingest(largest(body), "10.0.0.1");
+            }
+            ingest(largest(R"({"type":"obs_st",)" + serial + R"(,"obs":[[1699999999,0,0,0,0,0,0,20,0,0,0,0,0,0,0,0,0,1]])"),
+                   "10.0.0.1");
+            ingest(largest(R"({"type":"hub_status","serial_number":"HB-)" + std::to_string(i) + R"(")"), "10.0.0.1");
+        }
+    }
+    EXPECT_EQ(model->stations().size(), WeatherModel::kMaxStations);
+    EXPECT_EQ(model->hubs().size(), WeatherModel::kMaxHubs);
+    // Five packet types per station; "hub_status" goes to the hub table.
+    EXPECT_EQ(model->storedBytes(), (64U * 5 + 64) * PacketParser::kMaxDatagramSize);
 }
 
 TEST_F(WeatherModelTest, FirstPacketCreatesTheRecordEvenWhenItsReadingsAreRefused) {

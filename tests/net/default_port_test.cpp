@@ -13,7 +13,7 @@ TEST(UDPListenerDefaultPort, ListensOnUdp50222) {
     }
     test::Inbox<std::string> inbox;  // outlives the listener and its callbacks
     auto listener = UDPListener::create();
-    listener->setReceive([&](std::vector<std::uint8_t> bytes, std::string) {
+    listener->setReceive([&](std::span<const std::uint8_t> bytes, std::string_view) {
         inbox.put({bytes.begin(), bytes.end()});
     });
     ASSERT_FALSE(listener->start());

@@ -1,6 +1,7 @@
 #include "net/udp_listener.hpp"
 
 #include <netinet/in.h>
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -32,8 +33,8 @@ protected:
     // A listener on an ephemeral port whose datagrams land in `inbox`.
     std::shared_ptr<UDPListener> listen() {
         auto listener = UDPListener::create(0);
-        listener->setReceive([this](std::vector<std::uint8_t> bytes, std::string address) {
-            inbox.put({std::string(bytes.begin(), bytes.end()), std::move(address),
+        listener->setReceive([this](std::span<const std::uint8_t> bytes, std::string_view address) {
+            inbox.put({std::string(bytes.begin(), bytes.end()), std::string(address),
                        std::this_thread::get_id()});
         });
         EXPECT_FALSE(listener->start());
@@ -92,6 +93,52 @@ TEST_F(UDPListenerTest, ReportsTheEndOfEachBurstAfterItsDatagrams) {
     EXPECT_LE(drains.size(), 51U);
 }
 
+// The descriptor of the UDP socket bound to `port`, or -1.
+int socketOnPort(std::uint16_t port) {
+    for (int fd = 0; fd < 1024; ++fd) {
+        sockaddr_in bound{};
+        socklen_t length = sizeof bound;
+        int type = 0;
+        socklen_t typeLength = sizeof type;
+        if (getsockname(fd, reinterpret_cast<sockaddr*>(&bound), &length) == 0 &&
+            bound.sin_family == AF_INET && ntohs(bound.sin_port) == port &&
+            getsockopt(fd, SOL_SOCKET, SO_TYPE, &type, &typeLength) == 0 && type == SOCK_DGRAM) {
+            return fd;
+        }
+    }
+    return -1;
+}
+
+TEST_F(UDPListenerTest, SocketIsClosedOnExec) {
+    auto listener = listen();
+    const int fd = socketOnPort(listener->boundPort());
+    ASSERT_GE(fd, 0);
+    EXPECT_NE(fcntl(fd, F_GETFD) & FD_CLOEXEC, 0);
+}
+
+TEST_F(UDPListenerTest, ReadsBurstsLargerThanOneBatchWhole) {
+    Inbox<std::size_t> drains;
+    auto listener = listen();
+    listener->setDrained([&] { drains.put(inbox.size()); });
+    UdpSender sender(listener->boundPort());
+    constexpr int kBurst = 150;  // more than two batches of 64
+    for (int i = 0; i < kBurst; ++i) {
+        ASSERT_TRUE(sender.send(std::string(static_cast<std::size_t>(1 + i % 7), 'a')));
+    }
+    ASSERT_TRUE(inbox.waitFor(kBurst));
+    ASSERT_TRUE(drains.waitUntil([](const auto& ends) { return ends.back() == kBurst; }));
+    const auto items = inbox.items();
+    for (int i = 0; i < kBurst; ++i) {
+        ASSERT_EQ(items[static_cast<std::size_t>(i)].bytes.size(), static_cast<std::size_t>(1 + i % 7));
+    }
+    // Every batch is reported once, after its datagrams: never more than 64 apart.
+    std::size_t previous = 0;
+    for (const std::size_t end : drains.items()) {
+        EXPECT_LE(end - previous, 64U);
+        previous = end;
+    }
+}
+
 TEST_F(UDPListenerTest, SecondStartOpensNoSecondSocket) {
     auto listener = listen();
     const int open = test::openDescriptorCount();
@@ -115,8 +162,8 @@ TEST_F(UDPListenerTest, StopIsHarmlessWhenIdleOrRepeated) {
 TEST_F(UDPListenerTest, RestartsOnTheSamePortRightAfterStop) {
     const std::uint16_t port = test::freeUdpPort();
     auto listener = UDPListener::create(port);
-    listener->setReceive([this](std::vector<std::uint8_t> bytes, std::string address) {
-        inbox.put({std::string(bytes.begin(), bytes.end()), std::move(address), {}});
+    listener->setReceive([this](std::span<const std::uint8_t> bytes, std::string_view address) {
+        inbox.put({std::string(bytes.begin(), bytes.end()), std::string(address), {}});
     });
     ASSERT_FALSE(listener->start());
     listener->stop();
@@ -170,8 +217,8 @@ TEST_F(UDPListenerTest, DropsDatagramsWhileNoCallbackIsSet) {
     UdpSender sender(listener->boundPort());
     ASSERT_TRUE(sender.send("dropped"));
     ASSERT_TRUE(drains.waitFor(1));  // read, with nobody to hand it to
-    listener->setReceive([this](std::vector<std::uint8_t> bytes, std::string address) {
-        inbox.put({std::string(bytes.begin(), bytes.end()), std::move(address), {}});
+    listener->setReceive([this](std::span<const std::uint8_t> bytes, std::string_view address) {
+        inbox.put({std::string(bytes.begin(), bytes.end()), std::string(address), {}});
     });
     ASSERT_TRUE(sender.send("kept"));
     ASSERT_TRUE(inbox.waitFor(1));
@@ -203,7 +250,7 @@ TEST_F(UDPListenerTest, CallbackMayReleaseTheLastReference) {
     // Shared with the callback, which may still run when the test ends.
     auto self = std::make_shared<std::shared_ptr<UDPListener>>(listener);
     auto done = std::make_shared<Inbox<int>>();
-    listener->setReceive([self, done](std::vector<std::uint8_t>, std::string) {
+    listener->setReceive([self, done](std::span<const std::uint8_t>, std::string_view) {
         if (*self) {
             self->reset();  // the worker's own reference is now the last one
             done->put(1);

@@ -84,6 +84,48 @@ TEST(HubSimulator, SteadyMixAndMalformedShare) {
     }
 }
 
+TEST(HubSimulator, FloodsAndHostileSerialsAreValidPackets) {
+    HubSimulator wide({.stations = 2, .flood = Flood::Wide, .seed = 3});
+    std::map<std::string, int> types;
+    for (int i = 0; i < 6; ++i) {
+        const std::string datagram = wide.next(kStart);
+        SCOPED_TRACE(i);
+        EXPECT_GT(datagram.size(), HubSimulator::kWideSize - 64);
+        EXPECT_LE(datagram.size(), HubSimulator::kWideSize);
+        const auto packet = decode(datagram);
+        ASSERT_TRUE(packet);
+        ++types[(*packet)["type"].get<std::string>()];
+        EXPECT_GT((*packet)["wide"].size(), 5000U);
+    }
+    EXPECT_EQ(types, (std::map<std::string, int>{{"device_status", 3}, {"hub_status", 3}}));
+
+    HubSimulator title({.stations = 1, .flood = Flood::Title, .seed = 3});
+    WeatherStation station{.id = title.serials()[0]};
+    OptionalNumber previous;
+    for (int i = 0; i < 5; ++i) {
+        const auto packet = decode(title.next(kStart + i));
+        ASSERT_TRUE(packet);
+        PacketParser::apply(*packet, station, "127.0.0.1", kStart + i);
+        EXPECT_NE(station.temperature(), previous);
+        previous = station.temperature();
+    }
+
+    HubSimulator hostile({.stations = 5, .hostileSerials = true, .seed = 3});
+    std::string controls;
+    for (const std::string& datagram : hostile.due(kStart)) {
+        const auto packet = decode(datagram);
+        ASSERT_TRUE(packet) << datagram;
+        if ((*packet)["type"] != "hub_status") {
+            const auto serial = (*packet)["serial_number"].get<std::string>();
+            EXPECT_TRUE(serial.starts_with("ST-")) << serial;
+            controls += serial;
+        }
+    }
+    for (const char* part : {"\t", "\n", "\x1b]0;owned\x07", "\x1b[2J", "\xc2\x85", "\x7f", "\xe2\x80\xae"}) {
+        EXPECT_NE(controls.find(part), std::string::npos) << part;
+    }
+}
+
 TEST(HubSimulator, ParsesItsCommandLine) {
     std::string error;
     const auto options = parseOptions({"sim", "--host", "10.1.2.3", "--port", "4000", "--rate",
@@ -97,6 +139,9 @@ TEST(HubSimulator, ParsesItsCommandLine) {
     EXPECT_EQ(options->count, 9U);
     EXPECT_EQ(options->malformed, 0.25);
     EXPECT_TRUE(options->randomSerials);
+    EXPECT_EQ(parseOptions({"sim", "--flood", "title"}, error)->flood, Flood::Title);
+    EXPECT_EQ(parseOptions({"sim", "--flood", "wide"}, error)->flood, Flood::Wide);
+    EXPECT_TRUE(parseOptions({"sim", "--hostile-serials"}, error)->hostileSerials);
 
     struct Case {
         std::vector<std::string> arguments;
@@ -108,6 +153,7 @@ TEST(HubSimulator, ParsesItsCommandLine) {
         {{"sim", "--malformed", "2"}, "invalid value for --malformed: 2"},
         {{"sim", "--rate"}, "--rate needs a value"},
         {{"sim", "--fast"}, "unknown option: --fast"},
+        {{"sim", "--flood", "deep"}, "invalid value for --flood: deep"},
     };
     for (const Case& c : bad) {
         SCOPED_TRACE(c.message);
@@ -119,7 +165,7 @@ TEST(HubSimulator, ParsesItsCommandLine) {
 TEST(HubSimulator, SendsTheCountToTheGivenPort) {
     test::Inbox<std::string> inbox;  // outlives the listener and its callbacks
     auto listener = UDPListener::create(0);
-    listener->setReceive([&](std::vector<std::uint8_t> bytes, std::string) {
+    listener->setReceive([&](std::span<const std::uint8_t> bytes, std::string_view) {
         inbox.put({bytes.begin(), bytes.end()});
     });
     ASSERT_FALSE(listener->start());

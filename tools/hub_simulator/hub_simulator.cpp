@@ -37,6 +37,50 @@ double solarRadiation(double now) {
     return std::max(0.0, std::sin((hour - 6.0) / 12.0 * M_PI)) * 850.0;
 }
 
+// Serials that begin like a station's and go on with what a terminal, a status bar or a
+// text view must not take literally: tabs and newlines, a title-setting and a
+// screen-clearing escape sequence, C1 controls, DEL and a right-to-left override.
+std::string hostileSerial(std::size_t index) {
+    static const char* const kTails[] = {
+        "\t1\n2\r3",
+        "\x1b]0;owned\x07",
+        "\x1b[2J\x1b[H",
+        "\xc2\x85\xc2\x9b" "31m\x7f",
+        "\xe2\x80\xaetxt.exe",  // U+202E
+    };
+    return "ST-" + std::to_string(index) + "-" + kTails[index % std::size(kTails)];
+}
+
+// A JSON text of about `size` bytes: one array or object of many small members.
+std::string wideValue(std::size_t shape, std::size_t size) {
+    std::string text;
+    text.reserve(size + 16);
+    switch (shape % 3) {
+        case 0:  // [[],[],...]: the most elements for the bytes
+            text = "[";
+            while (text.size() + 3 < size) {
+                text += "[],";
+            }
+            break;
+        case 1:  // [0,0,...]
+            text = "[";
+            while (text.size() + 2 < size) {
+                text += "0,";
+            }
+            break;
+        default: {  // {"k0":{},"k1":{},...}
+            text = "{";
+            for (std::size_t i = 0; text.size() + 16 < size; ++i) {
+                text += "\"k" + std::to_string(i) + "\":{},";
+            }
+            text.back() = '}';
+            return text;
+        }
+    }
+    text.back() = ']';
+    return text;
+}
+
 }  // namespace
 
 HubSimulator::HubSimulator(const SimulatorOptions& options)
@@ -47,7 +91,9 @@ HubSimulator::HubSimulator(const SimulatorOptions& options)
     const auto first = static_cast<std::uint64_t>(uniform(1e4, 2e5));
     for (int i = 0; i < std::max(1, options.stations); ++i) {
         Station s{
-            .serial = serialFor("ST", first + static_cast<std::uint64_t>(i) * 7919),
+            .serial = options.hostileSerials
+                          ? hostileSerial(static_cast<std::size_t>(i))
+                          : serialFor("ST", first + static_cast<std::uint64_t>(i) * 7919),
             .temperature = uniform(2, 24),
             .humidity = uniform(40, 90),
             .pressure = uniform(995, 1025),
@@ -240,7 +286,38 @@ std::vector<std::string> HubSimulator::due(double now) {
     return out;
 }
 
+std::string HubSimulator::wide(double now) {
+    const std::uint64_t shape = counter_++;
+    const bool hub = shape % 2 == 1;
+    if (hub && options_.randomSerials) {
+        hub_ = serialFor("HB", random_());
+    }
+    const std::string head =
+        hub ? R"({"serial_number":)" + Ordered(hub_).dump() + R"(,"type":"hub_status","timestamp":)"
+            : R"({"serial_number":)" + Ordered(pick().serial).dump() + R"(,"type":"device_status","hub_sn":)" +
+                  Ordered(hub_).dump() + R"(,"timestamp":)";
+    const std::string start = head + std::to_string(static_cast<std::int64_t>(now)) + R"(,"wide":)";
+    // Made once per shape, so the flood goes as fast as the socket takes it.
+    static const std::string values[] = {wideValue(0, kWideSize - 256), wideValue(1, kWideSize - 256),
+                                         wideValue(2, kWideSize - 256)};
+    const std::string& value = values[(shape / 2) % std::size(values)];
+    return start + value + std::string(kWideSize - start.size() - value.size() - 1, ' ') + "}";
+}
+
+std::string HubSimulator::changingTitle(double now) {
+    Station& s = pick();
+    // A tenth of a degree more each time, over a range of 40 degrees.
+    s.temperature = -10.0 + static_cast<double>(counter_ % 400) / 10.0;
+    return observation(s, now);
+}
+
 std::string HubSimulator::next(double now) {
+    if (options_.flood == Flood::Wide) {
+        return wide(now);
+    }
+    if (options_.flood == Flood::Title) {
+        return changingTitle(now);
+    }
     const std::uint64_t slot = counter_ % kMixLength;
     if (slot == 20) {
         Station& s = pick();

@@ -9,6 +9,11 @@
 
 namespace skerrow::sim {
 
+// Floods that load the receiver with valid packets: `Wide` sends datagrams near the 64 KiB
+// limit whose JSON is one wide array or object (device and hub status); `Title` sends only
+// observations whose temperature changes with every packet.
+enum class Flood { None, Wide, Title };
+
 struct SimulatorOptions {
     std::string host = "127.0.0.1";  // IPv4 address to send to; nothing else is contacted
     std::uint16_t port = 50222;
@@ -18,6 +23,8 @@ struct SimulatorOptions {
     double duration = 0;       // stop after this many seconds; 0 = no limit
     double malformed = 0;      // share of datagrams, 0 to 1, that are broken on purpose
     bool randomSerials = false;  // every station datagram from a new made-up station
+    bool hostileSerials = false;  // station serials full of control and bidi characters
+    Flood flood = Flood::None;   // without a rate, a flood is sent as fast as possible
     std::uint32_t seed = 0;    // 0 = a random seed
 };
 
@@ -39,8 +46,12 @@ public:
     std::vector<std::string> due(double now);
 
     // The next datagram of a steady mix of 20 rapid wind : 1 observation : 1 device status :
-    // 1 hub status, stations taking turns, all stamped `now`.
+    // 1 hub status, stations taking turns, all stamped `now`; with a flood, the next
+    // datagram of the flood instead.
     std::string next(double now);
+
+    // Largest size of a wide flood datagram, below the largest IPv4 UDP payload.
+    static constexpr std::size_t kWideSize = 65'000;
 
     [[nodiscard]] const std::vector<std::string>& serials() const { return serials_; }
     [[nodiscard]] const std::string& hubSerial() const { return hub_; }
@@ -62,6 +73,8 @@ private:
     std::string precipitation(Station& s, double now);
     std::string strike(Station& s, double now);
     std::string broken(std::string datagram);
+    std::string wide(double now);
+    std::string changingTitle(double now);
     Station& pick();
     void drift(Station& s, double seconds);
     std::string finish(std::string datagram);

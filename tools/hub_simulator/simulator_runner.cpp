@@ -65,6 +65,13 @@ std::string usage() {
            "  --duration SECONDS stop after this long\n"
            "  --malformed SHARE  share of datagrams (0 to 1) that are broken on purpose\n"
            "  --random-serials   every station datagram from a new made-up station\n"
+           "  --hostile-serials  station serials with tabs, newlines, escape sequences,\n"
+           "                     C1 controls, DEL and U+202E (valid JSON all the same)\n"
+           "  --flood KIND       send only a flood of valid packets, as fast as possible\n"
+           "                     unless --rate is given. KIND is wide (device and hub\n"
+           "                     status near the 64 KiB limit, each one wide array or\n"
+           "                     object) or title (observations whose temperature\n"
+           "                     changes with every packet)\n"
            "  --seed N           seed for repeatable readings\n"
            "  --help             show this text\n";
 }
@@ -82,9 +89,13 @@ std::optional<SimulatorOptions> parseOptions(const std::vector<std::string>& arg
             options.randomSerials = true;
             continue;
         }
+        if (name == "--hostile-serials") {
+            options.hostileSerials = true;
+            continue;
+        }
         static const std::set<std::string> kValued = {"--host",     "--port",     "--stations",
                                                       "--rate",     "--count",    "--duration",
-                                                      "--malformed", "--seed"};
+                                                      "--malformed", "--seed", "--flood"};
         if (!kValued.contains(name)) {
             error = "unknown option: " + name;
             return std::nullopt;
@@ -113,6 +124,9 @@ std::optional<SimulatorOptions> parseOptions(const std::vector<std::string>& arg
         } else if (name == "--malformed") {
             ok = parseNumber(value, options.malformed) && options.malformed >= 0 &&
                  options.malformed <= 1;
+        } else if (name == "--flood") {
+            ok = value == "wide" || value == "title";
+            options.flood = value == "wide" ? Flood::Wide : Flood::Title;
         } else {  // --seed
             ok = parseNumber(value, options.seed);
         }
@@ -169,6 +183,12 @@ std::optional<std::uint64_t> runSimulator(const SimulatorOptions& options, std::
             }
             std::this_thread::sleep_until(
                 started + std::chrono::duration_cast<Clock::duration>(period * static_cast<double>(sent)));
+        }
+        return sent;
+    }
+    if (options.flood != Flood::None) {
+        while (!done()) {
+            send(hub.next(wallTime()));
         }
         return sent;
     }

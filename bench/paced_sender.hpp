@@ -1,0 +1,75 @@
+#pragma once
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <array>
+#include <chrono>
+#include <ctime>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "hub_simulator.hpp"
+#include "sender_cpu.hpp"
+
+namespace skerrow::bench {
+
+using Clock = std::chrono::steady_clock;
+
+struct Offered {
+    std::uint64_t sent = 0;
+    double rate = 0;  // really reached
+};
+
+// Sends `seconds` of the usual mix at `rate` to `port` from the sender's core: datagrams
+// made beforehand by the hub simulator, up to 64 per sendmmsg call, paced by the clock, so
+// the sender spends its time in the kernel, as a busy LAN would.
+inline Offered sendMix(std::uint16_t port, double rate, double seconds) {
+    static const std::vector<std::string> pool = [] {
+        sim::HubSimulator hub({.stations = 3, .seed = 4});
+        const double now = static_cast<double>(std::time(nullptr));
+        std::vector<std::string> made;
+        for (int i = 0; i < 23 * 40; ++i) {
+            made.push_back(hub.next(now));
+        }
+        return made;
+    }();
+    Offered offered;
+    std::thread sender([&] {
+        pinSender();
+        const int fd = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+        const int buffer = 4 << 20;
+        setsockopt(fd, SOL_SOCKET, SO_SNDBUF, &buffer, sizeof buffer);
+        sockaddr_in to{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        const auto total = static_cast<std::uint64_t>(rate * seconds);
+        constexpr std::size_t kBatch = 64;
+        std::array<iovec, kBatch> slices{};
+        std::array<mmsghdr, kBatch> messages{};
+        const auto start = Clock::now();
+        while (offered.sent < total) {
+            const auto due = std::min<std::uint64_t>(
+                total, static_cast<std::uint64_t>(std::chrono::duration<double>(Clock::now() - start).count() * rate) + 1);
+            if (due <= offered.sent) {
+                std::this_thread::sleep_for(std::chrono::microseconds(50));
+                continue;
+            }
+            const std::size_t n = std::min<std::uint64_t>(kBatch, due - offered.sent);
+            for (std::size_t i = 0; i < n; ++i) {
+                const std::string& datagram = pool[(offered.sent + i) % pool.size()];
+                slices[i] = {const_cast<char*>(datagram.data()), datagram.size()};
+                messages[i].msg_hdr = {.msg_name = &to, .msg_namelen = sizeof to, .msg_iov = &slices[i], .msg_iovlen = 1};
+            }
+            const int done = sendmmsg(fd, messages.data(), static_cast<unsigned>(n), 0);
+            offered.sent += done > 0 ? static_cast<std::uint64_t>(done) : 0;
+        }
+        offered.rate = static_cast<double>(offered.sent) /
+                       std::chrono::duration<double>(Clock::now() - start).count();
+        close(fd);
+    });
+    sender.join();
+    return offered;
+}
+
+}  // namespace skerrow::bench

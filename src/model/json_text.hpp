@@ -1,0 +1,67 @@
+#pragma once
+
+#include <concepts>
+#include <cstddef>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace skerrow {
+
+// One JSON value as the hub sent it. Objects keep their members sorted by key (byte order).
+using Json = nlohmann::json;
+
+// A JSON value kept as the compact text it arrived in: how station records and the hub
+// table store packets. A tree is made only when someone reads the members, and the sorted,
+// indented text only when it is shown. Immutable; copies share the bytes, so a copy costs a
+// reference count and the last holder frees them (on whichever thread that is).
+class JsonText {
+public:
+    // The empty object, "{}".
+    JsonText();
+    // `text` must be one valid JSON text in UTF-8, such as a datagram that decoding
+    // accepted. Not checked here.
+    static JsonText trusted(std::string text);
+    // `value` written compactly. Texts that are not valid UTF-8 are written with U+FFFD in
+    // place of the bad bytes.
+    explicit JsonText(const Json& value);
+
+    [[nodiscard]] const std::string& bytes() const { return *bytes_; }
+    [[nodiscard]] std::size_t size() const { return bytes_->size(); }
+
+    // The value as a tree.
+    [[nodiscard]] Json tree() const;
+    // The member `key` of an object, or null when absent.
+    [[nodiscard]] Json operator[](std::string_view key) const;
+    [[nodiscard]] bool contains(std::string_view key) const;
+
+    // Pretty-printed with two blanks of indentation and the members of every object sorted
+    // by key; nullopt when it cannot be written as valid UTF-8.
+    [[nodiscard]] std::optional<std::string> pretty() const;
+    // pretty(), cut to at most `limit` bytes at a character boundary and followed by one
+    // line saying how many bytes were left out.
+    [[nodiscard]] std::optional<std::string> pretty(std::size_t limit) const;
+
+    // The same bytes.
+    friend bool operator==(const JsonText& a, const JsonText& b) {
+        return a.bytes_ == b.bytes_ || *a.bytes_ == *b.bytes_;
+    }
+    // The same value.
+    friend bool operator==(const JsonText& a, const Json& b) { return a.tree() == b; }
+    // `text` is exactly pretty(): compares the text as it is shown.
+    template <typename Text>
+        requires std::convertible_to<const Text&, std::string_view>
+    friend bool operator==(const JsonText& a, const Text& text) {
+        return a.equalsShown(text);
+    }
+
+private:
+    explicit JsonText(std::shared_ptr<const std::string> bytes) : bytes_(std::move(bytes)) {}
+    [[nodiscard]] bool equalsShown(std::string_view text) const;
+
+    std::shared_ptr<const std::string> bytes_;
+};
+
+}  // namespace skerrow
