@@ -1,0 +1,203 @@
+#include "app/tray/tray_item.hpp"
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QPixmap>
+#include <QScreen>
+#include <QSystemTrayIcon>
+#include <QTextDocument>
+#include <QtEndian>
+
+#include "app/tray/status_notifier_item.hpp"
+#include "app/tray/title_icon.hpp"
+
+namespace skerrow {
+
+namespace {
+
+constexpr int kLookIntervalMs = 1000;
+
+// Text from the network, made safe for a bar: control characters become U+FFFD.
+QString printable(const std::string& text) {
+    QString result = QString::fromStdString(text);
+    for (QChar& c : result) {
+        if (c.category() == QChar::Other_Control) {
+            c = QChar(0xFFFD);
+        }
+    }
+    return result;
+}
+
+SniPixmap sniPixmap(const QImage& drawn) {
+    const QImage image = drawn.convertToFormat(QImage::Format_ARGB32);
+    SniPixmap pixmap{.width = image.width(), .height = image.height()};
+    pixmap.argb.resize(static_cast<qsizetype>(image.width()) * image.height() * 4);
+    auto* out = reinterpret_cast<quint32*>(pixmap.argb.data());
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const quint32*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            *out++ = qToBigEndian(row[x]);
+        }
+    }
+    return pixmap;
+}
+
+}  // namespace
+
+TrayItem::TrayItem(Actions actions) : actions_(std::move(actions)) {
+    menu_ = std::make_unique<QMenu>();
+    QObject::connect(menu_->addAction(QObject::tr("Open Skerrow")), &QAction::triggered, this,
+                     [this] { if (actions_.open) actions_.open(); });
+    QObject::connect(menu_->addAction(QObject::tr("Quit Skerrow")), &QAction::triggered, this,
+                     [this] { if (actions_.quit) actions_.quit(); });
+    bus_ = std::make_unique<StatusNotifierItem>(
+        StatusNotifierItem::Actions{
+            .activate = [this](std::optional<QPoint> point) { if (actions_.activated) actions_.activated(point); },
+            .contextMenu = [this](QPoint point) { menu_->popup(point); },
+            .registeredChanged = [this](bool registered) {
+                if (registered) {
+                    docked_.reset();  // a watcher that appears late wins over a docking tray
+                }
+                setVisible(registered || docked_ != nullptr);
+                if (!registered) {
+                    look_.start();
+                }
+            },
+        },
+        std::vector<DBusMenu::Entry>{{QObject::tr("Open Skerrow"), [this] { if (actions_.open) actions_.open(); }},
+                                     {QObject::tr("Quit Skerrow"), [this] { if (actions_.quit) actions_.quit(); }}});
+    pending_.setSingleShot(true);
+    QObject::connect(&pending_, &QTimer::timeout, this, [this] { flush(); });
+    look_.setInterval(kLookIntervalMs);
+    QObject::connect(&look_, &QTimer::timeout, this, [this] { lookForTray(); });
+}
+
+TrayItem::~TrayItem() = default;
+
+void TrayItem::start() {
+    bus_->start();
+    flush();
+    lookForTray();
+    if (!visible_) {
+        look_.start();
+    }
+}
+
+bool TrayItem::visible() const {
+    return visible_;
+}
+
+void TrayItem::setVisible(bool visible) {
+    if (visible == visible_) {
+        return;
+    }
+    visible_ = visible;
+    if (actions_.visibleChanged) {
+        actions_.visibleChanged(visible);
+    }
+}
+
+void TrayItem::lookForTray() {
+    if (bus_->registered() || docked_) {
+        look_.stop();
+        return;
+    }
+    // Qt's own tray icon would take a watcher if it found one: ask it only when none is on
+    // the bus, and only on X11, where a tray may dock icons.
+    if (!bus_->watcherPresent() && QGuiApplication::platformName() == QLatin1String("xcb") &&
+        QSystemTrayIcon::isSystemTrayAvailable()) {
+        showDocked();
+    }
+}
+
+void TrayItem::showDocked() {
+    docked_ = std::make_unique<QSystemTrayIcon>();
+    docked_->setContextMenu(menu_.get());
+    QObject::connect(docked_.get(), &QSystemTrayIcon::activated, this,
+                     [this](QSystemTrayIcon::ActivationReason reason) {
+                         // The second click of a double click would close what the first opened.
+                         if (reason == QSystemTrayIcon::Trigger && actions_.activated) {
+                             actions_.activated(std::nullopt);
+                         }
+                     });
+    drawDocked();
+    docked_->setToolTip(dockedToolTip(shown_));
+    docked_->show();
+    look_.stop();
+    setVisible(true);
+}
+
+void TrayItem::drawDocked() {
+    // Only the size the tray gives the icon, once it is known.
+    const QRect place = docked_->geometry();
+    const qreal ratio = qGuiApp->devicePixelRatio();
+    QIcon icon;
+    if (place.isEmpty()) {
+        for (const int size : {16, 22, 24, 32}) {
+            icon.addPixmap(QPixmap::fromImage(TitleIcon::draw(shown_.title, shown_.dimmed, size, ratio)));
+        }
+    } else {
+        const int size = std::min(place.width(), place.height());
+        icon.addPixmap(QPixmap::fromImage(TitleIcon::draw(shown_.title, shown_.dimmed, size, ratio)));
+    }
+    docked_->setIcon(icon);
+}
+
+void TrayItem::apply(const StatusTitle& title) {
+    wanted_ = title;
+    if (pending_.isActive()) {
+        return;
+    }
+    const qint64 since = lastApplied_.isValid() ? lastApplied_.elapsed() : kMinimumIntervalMs;
+    if (since >= kMinimumIntervalMs) {
+        flush();
+    } else {
+        pending_.start(static_cast<int>(kMinimumIntervalMs - since));
+    }
+}
+
+void TrayItem::flush() {
+    if (applied_ && wanted_ == shown_) {
+        return;
+    }
+    const bool iconChanged = !applied_ || wanted_.title != shown_.title || wanted_.dimmed != shown_.dimmed;
+    shown_ = wanted_;
+    applied_ = true;
+    lastApplied_.start();
+    const QString text = QString::fromStdString(shown_.title);
+    if (iconChanged) {
+        SniPixmaps pixmaps;
+        for (const int size : TitleIcon::kPixelSizes) {
+            pixmaps.append(sniPixmap(TitleIcon::draw(shown_.title, shown_.dimmed, size, 1.0)));
+        }
+        bus_->setIcon(text + (shown_.dimmed ? QStringLiteral("|stale") : QString()), std::move(pixmaps));
+        if (docked_) {
+            drawDocked();
+        }
+    }
+    bus_->setLabel(text, QString::fromUtf8(kLabelGuide));
+    bus_->setToolTip(busToolTip(shown_));
+    if (docked_) {
+        docked_->setToolTip(dockedToolTip(shown_));
+    }
+}
+
+QRect TrayItem::geometry() const {
+    return docked_ ? docked_->geometry() : QRect();
+}
+
+QString TrayItem::busToolTip(const StatusTitle& title) {
+    return printable(title.title) + QLatin1Char('\n') + printable(title.tooltip);
+}
+
+QString TrayItem::dockedToolTip(const StatusTitle& title) {
+    const QString text = printable(title.title + "  " + title.tooltip);
+    if (!Qt::mightBeRichText(text)) {
+        return text;
+    }
+    // Rich text only so that the text shows literally; kept on one line.
+    return QStringLiteral("<p style='white-space:pre'>") + text.toHtmlEscaped() + QStringLiteral("</p>");
+}
+
+}  // namespace skerrow
