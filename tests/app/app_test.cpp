@@ -102,6 +102,24 @@ TEST(TrayItem, ToolTipsArePlainTextThatShowsNetworkTextLiterally) {
     EXPECT_EQ(shown.toPlainText(), QStringLiteral("—°  <b>ST</b>\uFFFD[2J · Live LAN weather"));
 }
 
+TEST(TrayItem, AppliesTitlesAtMostTenTimesASecondAndTheLastOneWins) {
+    TrayItem item({});
+    const auto title = [](int degrees) { return StatusTitle{.title = std::to_string(degrees) + "°C"}; };
+    item.apply(title(20));
+    EXPECT_EQ(item.shown(), title(20));  // the first at once
+    for (int degrees = 21; degrees < 40; ++degrees) {
+        item.apply(title(degrees));
+    }
+    EXPECT_EQ(item.shown(), title(20));
+    QElapsedTimer timer;
+    timer.start();
+    while (item.shown() != title(39) && timer.elapsed() < 2000) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+    }
+    EXPECT_EQ(item.shown(), title(39));
+    EXPECT_GE(timer.elapsed(), TrayItem::kMinimumIntervalMs - 20);
+}
+
 TEST(Popover, OpensUnderTheIconInsideTheScreen) {
     const QRect available(0, 28, 1280, 772);  // below a top panel
     const QSize size(392, 652);

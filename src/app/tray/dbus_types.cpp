@@ -2,8 +2,23 @@
 
 #include <QDBusMetaType>
 #include <QDBusVariant>
+#include <QtEndian>
 
 namespace skerrow {
+
+SniPixmap SniPixmap::fromImage(const QImage& drawn) {
+    const QImage image = drawn.convertToFormat(QImage::Format_ARGB32);
+    SniPixmap pixmap{.width = image.width(), .height = image.height()};
+    pixmap.argb.resize(static_cast<qsizetype>(image.width()) * image.height() * 4);
+    auto* out = reinterpret_cast<quint32*>(pixmap.argb.data());
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const quint32*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            *out++ = qToBigEndian(row[x]);
+        }
+    }
+    return pixmap;
+}
 
 void registerDBusTypes() {
     qDBusRegisterMetaType<SniPixmap>();

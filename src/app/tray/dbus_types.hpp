@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QDBusArgument>
+#include <QImage>
 #include <QList>
 #include <QMetaType>
 #include <QString>
@@ -17,6 +18,8 @@ struct SniPixmap {
     int width = 0;
     int height = 0;
     QByteArray argb;
+
+    static SniPixmap fromImage(const QImage& image);
 };
 using SniPixmaps = QList<SniPixmap>;
 

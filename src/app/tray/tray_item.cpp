@@ -7,7 +7,6 @@
 #include <QScreen>
 #include <QSystemTrayIcon>
 #include <QTextDocument>
-#include <QtEndian>
 
 #include "app/tray/status_notifier_item.hpp"
 #include "app/tray/title_icon.hpp"
@@ -27,20 +26,6 @@ QString printable(const std::string& text) {
         }
     }
     return result;
-}
-
-SniPixmap sniPixmap(const QImage& drawn) {
-    const QImage image = drawn.convertToFormat(QImage::Format_ARGB32);
-    SniPixmap pixmap{.width = image.width(), .height = image.height()};
-    pixmap.argb.resize(static_cast<qsizetype>(image.width()) * image.height() * 4);
-    auto* out = reinterpret_cast<quint32*>(pixmap.argb.data());
-    for (int y = 0; y < image.height(); ++y) {
-        const auto* row = reinterpret_cast<const quint32*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            *out++ = qToBigEndian(row[x]);
-        }
-    }
-    return pixmap;
 }
 
 }  // namespace
@@ -169,7 +154,7 @@ void TrayItem::flush() {
     if (iconChanged) {
         SniPixmaps pixmaps;
         for (const int size : TitleIcon::kPixelSizes) {
-            pixmaps.append(sniPixmap(TitleIcon::draw(shown_.title, shown_.dimmed, size, 1.0)));
+            pixmaps.append(SniPixmap::fromImage(TitleIcon::draw(shown_.title, shown_.dimmed, size, 1.0)));
         }
         bus_->setIcon(text + (shown_.dimmed ? QStringLiteral("|stale") : QString()), std::move(pixmaps));
         if (docked_) {
