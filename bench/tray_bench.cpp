@@ -52,7 +52,8 @@ void BM_NewIconEverySize(benchmark::State& state) {
         const StatusTitle& title = kTitles[i++ % 2];
         SniPixmaps pixmaps;
         for (const int size : TitleIcon::kPixelSizes) {
-            pixmaps.append(SniPixmap::fromImage(TitleIcon::draw(title.title, false, size, 1.0)));
+            pixmaps.append(SniPixmap::fromImage(
+                TitleIcon::draw(title.title, false, size, 1.0, std::min(size, TitleIcon::kScaledTextSize))));
         }
         item().setIcon(QString::fromStdString(title.title), std::move(pixmaps));
     }

@@ -62,11 +62,11 @@ QString TitleIcon::drawnText(const std::string& title, int size) {
     return whole < kLegible && fittedSize(shorter, innerWidth(size), height) > whole ? shorter : text;
 }
 
-QImage TitleIcon::draw(const std::string& title, bool stale, int size, qreal devicePixelRatio) {
+QImage TitleIcon::draw(const std::string& title, bool stale, int size, qreal devicePixelRatio, int textSize) {
     QImage image(QSize(size, size) * devicePixelRatio, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(devicePixelRatio);
     image.fill(Qt::transparent);
-    const QString text = drawnText(title, size);
+    const QString text = drawnText(title, textSize > 0 ? textSize : size);
     const QFont font = titleFont(fittedSize(text, innerWidth(size), size * 0.62));
 
     QPainter painter(&image);

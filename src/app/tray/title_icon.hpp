@@ -17,8 +17,13 @@ public:
     // Pixel sizes offered to trays that scale an icon themselves: 16 to 64 at 1x and 2x.
     static constexpr int kPixelSizes[] = {16, 22, 24, 32, 44, 48, 64, 128};
 
-    // The icon for `title` in a square of `size` logical pixels at `devicePixelRatio`.
-    static QImage draw(const std::string& title, bool stale, int size, qreal devicePixelRatio);
+    // The icon for `title` in a square of `size` logical pixels at `devicePixelRatio`, with
+    // the text chosen for a square of `textSize` (0: `size`). Trays that scale a large image
+    // down to their slot show the unit only if the image chose its text for that slot.
+    static QImage draw(const std::string& title, bool stale, int size, qreal devicePixelRatio, int textSize = 0);
+    // Images for trays that pick a size and scale it: every size with the text for 32 pixels,
+    // the largest slot panels commonly give.
+    static constexpr int kScaledTextSize = 32;
 
     // The text drawn for a title of that size: the title without the stale mark, and
     // without the unit when that makes it larger.

@@ -154,7 +154,8 @@ void TrayItem::flush() {
     if (iconChanged) {
         SniPixmaps pixmaps;
         for (const int size : TitleIcon::kPixelSizes) {
-            pixmaps.append(SniPixmap::fromImage(TitleIcon::draw(shown_.title, shown_.dimmed, size, 1.0)));
+            pixmaps.append(SniPixmap::fromImage(
+                TitleIcon::draw(shown_.title, shown_.dimmed, size, 1.0, std::min(size, TitleIcon::kScaledTextSize))));
         }
         bus_->setIcon(text + (shown_.dimmed ? QStringLiteral("|stale") : QString()), std::move(pixmaps));
         if (docked_) {
