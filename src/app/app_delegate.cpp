@@ -35,8 +35,9 @@ void AppDelegate::applicationDidFinishLaunching() {
     trayWait_.setSingleShot(true);
     QObject::connect(&trayWait_, &QTimer::timeout, this, [this] {
         if (!status_->visible()) {
-            std::cerr << "skerrow: no system tray is visible yet; Skerrow keeps running and its item "
-                         "appears as soon as a panel with a system tray (status notifier area) starts\n";
+            std::cerr << "skerrow: no system tray is visible yet. Add a system tray (status notifier "
+                         "area) to your panel, or on GNOME enable an AppIndicator extension; Skerrow keeps "
+                         "running and shows its item as soon as a tray appears\n";
         }
     });
     trayWait_.start(kTrayWaitSeconds * 1000);
