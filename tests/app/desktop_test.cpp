@@ -80,7 +80,10 @@ TEST_F(Desktop, TrayPopupTitleReopenAndQuit) {
     })) << "trayer did not start";
 
     const auto started = std::chrono::steady_clock::now();
-    test::ChildProcess app({SKERROW_EXECUTABLE, "--show-popover"}, environment());
+    // No session bus: a desktop session's own status notifier host must not take the item.
+    auto docking = environment();
+    docking["DBUS_SESSION_BUS_ADDRESS"] = "unix:path=" + (home / "no-bus").string();
+    test::ChildProcess app({SKERROW_EXECUTABLE, "--show-popover"}, docking);
     std::optional<Window> icon;
     ASSERT_TRUE(test::eventually([&] { return (icon = dockedIcon()).has_value(); })) << app.err();
     const auto docked = std::chrono::steady_clock::now();
@@ -120,7 +123,7 @@ TEST_F(Desktop, TrayPopupTitleReopenAndQuit) {
     EXPECT_FALSE(popup()) << "the popup came back";
 
     // A second launch asks the running application to open its panel, then exits.
-    test::ChildProcess second({SKERROW_EXECUTABLE}, environment());
+    test::ChildProcess second({SKERROW_EXECUTABLE}, docking);
     const auto secondExit = second.waitForExit();
     ASSERT_TRUE(secondExit);
     EXPECT_TRUE(WIFEXITED(*secondExit) && WEXITSTATUS(*secondExit) == 0) << second.err();

@@ -149,7 +149,6 @@ void TrayItem::flush() {
     const bool iconChanged = !applied_ || wanted_.title != shown_.title || wanted_.dimmed != shown_.dimmed;
     shown_ = wanted_;
     applied_ = true;
-    lastApplied_.start();
     const QString text = QString::fromStdString(shown_.title);
     if (iconChanged) {
         SniPixmaps pixmaps;
@@ -167,6 +166,7 @@ void TrayItem::flush() {
     if (docked_) {
         docked_->setToolTip(dockedToolTip(shown_));
     }
+    lastApplied_.start();  // the interval counts from the end, however long drawing took
 }
 
 QRect TrayItem::geometry() const {
