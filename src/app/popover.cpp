@@ -41,8 +41,18 @@ Popover::~Popover() = default;
 
 void Popover::rebuild() {
     renderer_.render(panel_.body());
+    fitBody();
     dirty_ = false;
     rebuilt_.start();
+}
+
+void Popover::fitBody() {
+    // The panel asks for its full height; on a short screen it gets what the window has,
+    // and its content scrolls above the footer.
+    QLayoutItem* item = layout()->count() > 0 ? layout()->itemAt(0) : nullptr;
+    if (item != nullptr && item->widget() != nullptr) {
+        item->widget()->setFixedHeight(height() - 2 * kHairline);
+    }
 }
 
 void Popover::scheduleRebuild() {
@@ -86,6 +96,7 @@ void Popover::open(const QRect& anchor) {
     if (screen != nullptr) {
         // On a small screen or at a large scale the panel shortens and its content scrolls.
         setFixedSize(fitted(screen->availableGeometry().size()));
+        fitBody();
         if (!wayland_) {
             move(placement(anchor, size(), screen->availableGeometry()));
         }

@@ -48,6 +48,7 @@ protected:
 
 private:
     void scheduleRebuild();
+    void fitBody();
 
     // First: events reach event() while the members below are being made.
     bool wayland_;
