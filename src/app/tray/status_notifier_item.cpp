@@ -7,6 +7,7 @@
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QDBusVariant>
+#include <QTimer>
 
 namespace skerrow {
 
@@ -95,6 +96,7 @@ bool StatusNotifierItem::start() {
                      [this](const QString& /*name*/, const QString& /*old*/, const QString& owner) {
                          // A new owner is a watcher that started or restarted: it knows nothing of us.
                          setRegistered(false);
+                         attempts_ = 0;
                          if (!owner.isEmpty()) {
                              registerWithWatcher();
                          }
@@ -114,9 +116,18 @@ void StatusNotifierItem::registerWithWatcher() {
                                                        QStringLiteral("RegisterStatusNotifierItem"));
     call << service_;
     auto* pending = new QDBusPendingCallWatcher(bus_.asyncCall(call), this);
+    ++attempts_;
     QObject::connect(pending, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* done) {
         done->deleteLater();
         setRegistered(!done->isError());
+        // A watcher may take its name before it answers calls: ask again a little later.
+        if (done->isError() && attempts_ < kAttempts) {
+            QTimer::singleShot(kRetryMs, this, [this] {
+                if (!registered_ && watcherPresent()) {
+                    registerWithWatcher();
+                }
+            });
+        }
     });
 }
 
@@ -173,7 +184,9 @@ QVariant StatusNotifierItem::property(const QString& name) const {
     if (name == QLatin1String("WindowId")) return 0;
     if (name == QLatin1String("Menu")) return QVariant::fromValue(QDBusObjectPath(kMenuPath));
     if (name == QLatin1String("ItemIsMenu")) return false;
-    if (name == QLatin1String("IconName")) return QStringLiteral("weather-few-clouds");
+    // The application's own icon name, as in its desktop entry. Hosts take a name that the
+    // icon theme has over the images: a stock weather icon here would hide the temperature.
+    if (name == QLatin1String("IconName")) return QStringLiteral("skerrow");
     if (name == QLatin1String("IconPixmap")) return QVariant::fromValue(pixmaps_);
     if (name == QLatin1String("OverlayIconPixmap") || name == QLatin1String("AttentionIconPixmap")) {
         return QVariant::fromValue(SniPixmaps());

@@ -56,6 +56,9 @@ private:
     [[nodiscard]] QVariantMap properties() const;
     void emitSignal(const char* name, const QVariantList& arguments = {}) const;
 
+    static constexpr int kAttempts = 10;
+    static constexpr int kRetryMs = 500;
+
     Actions actions_;
     QDBusConnection bus_;
     std::unique_ptr<DBusMenu> menu_;
@@ -63,6 +66,7 @@ private:
     QString service_;
     bool started_ = false;
     bool registered_ = false;
+    int attempts_ = 0;  // registrations asked of the current watcher
     QString iconKey_;
     SniPixmaps pixmaps_;
     QString toolTip_;
