@@ -62,10 +62,7 @@ void AppDelegate::applicationDidFinishLaunching() {
 
 void AppDelegate::activated(std::optional<QPoint> point) {
     if (popover_->isVisible()) {
-        // Trays report both clicks of a double click: the second leaves the popup open.
-        if (!openedByClick_.isValid() || openedByClick_.elapsed() >= QApplication::doubleClickInterval()) {
-            popover_->hide();
-        }
+        popover_->hide();
         return;
     }
     // The click that closes the popup by landing on the icon must not open it again. Where
@@ -74,7 +71,6 @@ void AppDelegate::activated(std::optional<QPoint> point) {
     const QRect icon = status_->geometry().isEmpty() ? QRect(at - QPoint(12, 12), QSize(24, 24)) : status_->geometry();
     if (!popover_->justClosedByClickIn(icon)) {
         openAt(point);
-        openedByClick_.start();
     }
 }
 

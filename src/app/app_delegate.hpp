@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
 #include <memory>
@@ -52,7 +51,6 @@ private:
     std::unique_ptr<Popover> popover_;
     std::unique_ptr<TrayItem> status_;
     QTimer trayWait_;
-    QElapsedTimer openedByClick_;
 };
 
 }  // namespace skerrow

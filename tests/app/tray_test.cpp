@@ -193,13 +193,16 @@ TEST_F(Tray, RegistersWithALateWatcherFollowsTheTitleAndQuitsFromItsMenu) {
     until([] { return false; }, 5500ms);
     EXPECT_EQ(seen.counts, before);
 
-    // A click at a point opens the popup there; a second click closes it.
+    // A double click at a point opens the popup there and leaves it open; a later click
+    // closes it.
+    call(service, QStringLiteral("/StatusNotifierItem"), kItem, QStringLiteral("Activate"), {900, 40});
     call(service, QStringLiteral("/StatusNotifierItem"), kItem, QStringLiteral("Activate"), {900, 40});
     std::optional<test::Window> panel;
     ASSERT_TRUE(until([&] { return (panel = test::popup()).has_value(); })) << "Activate did not open the popup";
     EXPECT_NEAR(panel->geometry.center().x(), 900, 2);
     EXPECT_NEAR(panel->geometry.top(), 44, 2);
     std::this_thread::sleep_for(600ms);  // beyond a double click
+    EXPECT_TRUE(test::popup()) << "the second click of a double click closed the popup";
     call(service, QStringLiteral("/StatusNotifierItem"), kItem, QStringLiteral("Activate"), {900, 40});
     EXPECT_TRUE(until([] { return !test::popup(); })) << "a second Activate did not close the popup";
 

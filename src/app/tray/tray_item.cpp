@@ -1,6 +1,6 @@
 #include "app/tray/tray_item.hpp"
 
-#include <QCursor>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QPixmap>
@@ -38,7 +38,17 @@ TrayItem::TrayItem(Actions actions) : actions_(std::move(actions)) {
                      [this] { if (actions_.quit) actions_.quit(); });
     bus_ = std::make_unique<StatusNotifierItem>(
         StatusNotifierItem::Actions{
-            .activate = [this](std::optional<QPoint> point) { if (actions_.activated) actions_.activated(point); },
+            .activate = [this](std::optional<QPoint> point) {
+                // Hosts pass on both clicks of a double click: the second would close what
+                // the first opened.
+                if (lastActivate_.isValid() && lastActivate_.elapsed() < QApplication::doubleClickInterval()) {
+                    return;
+                }
+                lastActivate_.start();
+                if (actions_.activated) {
+                    actions_.activated(point);
+                }
+            },
             .contextMenu = [this](QPoint point) { menu_->popup(point); },
             .registeredChanged = [this](bool registered) {
                 if (registered) {

@@ -70,6 +70,7 @@ private:
     QTimer look_;
     QTimer pending_;
     QElapsedTimer lastApplied_;
+    QElapsedTimer lastActivate_;
     StatusTitle wanted_;
     StatusTitle shown_;
     bool applied_ = false;
