@@ -40,14 +40,15 @@ TrayItem::TrayItem(Actions actions) : actions_(std::move(actions)) {
         StatusNotifierItem::Actions{
             .activate = [this](std::optional<QPoint> point) {
                 // Hosts pass on both clicks of a double click: the second would close what
-                // the first opened.
+                // the first opened. It may wait while the first opens the popup, so the
+                // interval counts from the end of the first.
                 if (lastActivate_.isValid() && lastActivate_.elapsed() < QApplication::doubleClickInterval()) {
                     return;
                 }
-                lastActivate_.start();
                 if (actions_.activated) {
                     actions_.activated(point);
                 }
+                lastActivate_.start();
             },
             .contextMenu = [this](QPoint point) { menu_->popup(point); },
             .registeredChanged = [this](bool registered) {
