@@ -74,10 +74,11 @@ void measure(const char* name, const QString& service, xcb_connection_t* x, xcb_
         handled.push_back(ms(Clock::now() - start));
         while (!viewable(x, popup) && Clock::now() - start < 5s) {
         }
+
         shown.push_back(ms(Clock::now() - start));
         std::this_thread::sleep_for(600ms);  // beyond a double click
         activate(service);                   // closes it
-        std::this_thread::sleep_for(300ms);
+        std::this_thread::sleep_for(600ms);  // the next click is not the second of a double click
     }
     std::sort(handled.begin(), handled.end());
     std::sort(shown.begin(), shown.end());
