@@ -85,13 +85,7 @@ bool TrayItem::visible() const {
 }
 
 void TrayItem::setVisible(bool visible) {
-    if (visible == visible_) {
-        return;
-    }
     visible_ = visible;
-    if (actions_.visibleChanged) {
-        actions_.visibleChanged(visible);
-    }
 }
 
 void TrayItem::lookForTray() {

@@ -27,7 +27,6 @@ public:
         std::function<void(std::optional<QPoint>)> activated;  // a click, and where when known
         std::function<void()> open;                           // "Open Skerrow" in the menu
         std::function<void()> quit;                           // "Quit Skerrow" in the menu
-        std::function<void(bool)> visibleChanged;             // shown in a tray, or no longer
     };
 
     // The widest title the label is likely to carry, so that it keeps its width.
@@ -41,6 +40,7 @@ public:
 
     // Starts looking for a tray; the item shows as soon as one exists.
     void start();
+    // Whether a watcher took the item or a tray docked it.
     [[nodiscard]] bool visible() const;
 
     // Applies a title: at once when the last one applied long enough ago, otherwise at the
