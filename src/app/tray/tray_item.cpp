@@ -179,7 +179,11 @@ QRect TrayItem::geometry() const {
 }
 
 QString TrayItem::busToolTip(const StatusTitle& title) {
-    return printable(title.title) + QLatin1Char('\n') + printable(title.tooltip);
+    // Some hosts read the text as markup, others as plain text: with no angle brackets it
+    // shows the same, literally, in both.
+    QString text = printable(title.title) + QLatin1Char('\n') + printable(title.tooltip);
+    text.replace(QLatin1Char('<'), QChar(0x2039)).replace(QLatin1Char('>'), QChar(0x203A));
+    return text;
 }
 
 QString TrayItem::dockedToolTip(const StatusTitle& title) {

@@ -52,7 +52,8 @@ public:
     [[nodiscard]] QRect geometry() const;
 
     // The texts the item gives to trays: one line for a docked icon's tooltip, where only
-    // what Qt would read as markup is escaped; the tooltip text and the label over D-Bus.
+    // what Qt would read as markup is escaped; over D-Bus, the title and the tooltip on two
+    // lines, with angle brackets shown as ‹ ›. Control characters show as U+FFFD.
     static QString dockedToolTip(const StatusTitle& title);
     static QString busToolTip(const StatusTitle& title);
 
