@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QCursor>
-#include <QMessageBox>
 #include <QPointer>
 #include <iostream>
 
@@ -26,22 +25,22 @@ void AppDelegate::applicationDidFinishLaunching() {
     // Accessory: no main window, no taskbar entry, and closing the popup ends nothing.
     QApplication::setQuitOnLastWindowClosed(false);
     status_ = std::make_unique<TrayItem>(TrayItem::Actions{
-        .activated = [this](const QPoint& point) {
-            // Where the tray does not tell the icon's place, a small square around the click
-            // stands in for it.
-            const QRect icon = status_->geometry().isEmpty() ? QRect(point - QPoint(12, 12), QSize(24, 24))
-                                                             : status_->geometry();
-            if (popover_->isVisible()) {
-                popover_->hide();
-            } else if (!popover_->justClosedByClickIn(icon)) {
-                openAt(point);
-            }
-        },
+        .activated = [this](std::optional<QPoint> point) { activated(point); },
         .open = [this] { applicationShouldHandleReopen(); },
         .quit = [] { QCoreApplication::quit(); },
     });
     status_->apply(StatusTitle::from(*model_));
-    showStatusItem();
+    status_->start();
+    // At login the panel with the tray often starts after us: the item shows when it does.
+    trayWait_.setSingleShot(true);
+    QObject::connect(&trayWait_, &QTimer::timeout, this, [this] {
+        if (!status_->visible()) {
+            std::cerr << "skerrow: no system tray is visible yet. Add a system tray (status notifier "
+                         "area) to your panel, or on GNOME enable an AppIndicator extension; Skerrow keeps "
+                         "running and shows its item as soon as a tray appears\n";
+        }
+    });
+    trayWait_.start(kTrayWaitSeconds * 1000);
     popover_ = std::make_unique<Popover>(
         model_, panel::WeatherPanel::Services{
                     .translate = [](const std::string& text) {
@@ -61,26 +60,18 @@ void AppDelegate::applicationDidFinishLaunching() {
     }
 }
 
-void AppDelegate::showStatusItem() {
-    if (status_->show()) {
+void AppDelegate::activated(std::optional<QPoint> point) {
+    if (popover_->isVisible()) {
+        popover_->hide();
         return;
     }
-    // At login the panel with the tray may start after us: keep trying for a while.
-    trayRetry_.setInterval(1000);
-    QObject::connect(&trayRetry_, &QTimer::timeout, this, [this] {
-        if (status_->show()) {
-            trayRetry_.stop();
-        } else if (++trayWaited_ >= kTrayWaitSeconds) {
-            trayRetry_.stop();
-            const QString message = QObject::tr(
-                "Skerrow shows its readings in the system tray, and this desktop has none. "
-                "Add a system tray (status notifier) to your panel and start Skerrow again.");
-            std::cerr << "skerrow: no system tray appeared within " << kTrayWaitSeconds << " seconds\n";
-            QMessageBox::warning(nullptr, QStringLiteral("Skerrow"), message);
-            QCoreApplication::exit(1);
-        }
-    });
-    trayRetry_.start();
+    // The click that closes the popup by landing on the icon must not open it again. Where
+    // the tray does not tell the icon's place, a small square around the click stands in.
+    const QPoint at = point.value_or(QCursor::pos());
+    const QRect icon = status_->geometry().isEmpty() ? QRect(at - QPoint(12, 12), QSize(24, 24)) : status_->geometry();
+    if (!popover_->justClosedByClickIn(icon)) {
+        openAt(point);
+    }
 }
 
 void AppDelegate::refresh() {
@@ -89,9 +80,15 @@ void AppDelegate::refresh() {
     }
 }
 
-void AppDelegate::openAt(const QPoint& point) {
+void AppDelegate::openAt(std::optional<QPoint> point) {
     const QRect icon = status_ ? status_->geometry() : QRect();
-    popover_->open(icon.isValid() && !icon.isEmpty() ? icon : QRect(point, QSize(0, 0)));
+    if (point) {
+        popover_->open(QRect(*point, QSize(0, 0)));
+    } else if (icon.isValid() && !icon.isEmpty()) {
+        popover_->open(icon);
+    } else {
+        popover_->open(QRect(QCursor::pos(), QSize(0, 0)));
+    }
 }
 
 void AppDelegate::toggle() {
@@ -102,7 +99,7 @@ void AppDelegate::toggle() {
         popover_->hide();
         return;
     }
-    openAt(QCursor::pos());
+    openAt(std::nullopt);
 }
 
 void AppDelegate::applicationShouldHandleReopen() {

@@ -3,12 +3,13 @@
 #include <QObject>
 #include <QTimer>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/options.hpp"
 #include "app/popover.hpp"
-#include "app/tray_item.hpp"
+#include "app/tray/tray_item.hpp"
 #include "model/weather_model.hpp"
 #include "platform/qt/qt_main_queue.hpp"
 
@@ -24,8 +25,8 @@ public:
     AppDelegate& operator=(const AppDelegate&) = delete;
 
     // Once the event loop runs: tray item, popup, title wiring, the first refresh, and with
-    // "--show-popover" the popup one second later. Waits for a tray to appear when there
-    // is none yet, and gives up with a message after a while.
+    // "--show-popover" the popup one second later. Without a tray it keeps running, says so
+    // once on stderr after a while, and shows the item the moment a tray appears.
     void applicationDidFinishLaunching();
     // Recomputes the tray item's title, dimming and tooltip from the model.
     void refresh();
@@ -36,20 +37,20 @@ public:
     // The one termination path (Quit, signals, the session ending): stops the listener.
     void applicationWillTerminate();
 
-    // How long a tray may take to appear before the application gives up.
-    static constexpr int kTrayWaitSeconds = 60;
+    // How long a tray may take to appear before the application says there is none.
+    static constexpr int kTrayWaitSeconds = 10;
 
 private:
-    void showStatusItem();
-    void openAt(const QPoint& point);
+    void activated(std::optional<QPoint> point);
+    // Opens the popup at the click point, else under the icon, else at the pointer.
+    void openAt(std::optional<QPoint> point);
 
     Options options_;
     std::shared_ptr<QtMainQueue> queue_;
     std::shared_ptr<WeatherModel> model_;
     std::unique_ptr<Popover> popover_;
     std::unique_ptr<TrayItem> status_;
-    QTimer trayRetry_;
-    int trayWaited_ = 0;
+    QTimer trayWait_;
 };
 
 }  // namespace skerrow

@@ -14,7 +14,10 @@ namespace skerrow {
 namespace {
 constexpr int kGap = 4;  // between the tray icon and the popup
 constexpr int kHairline = 1;
-}
+constexpr qint64 kRebuildIntervalMs = 50;  // at most twenty rebuilds a second
+const QSize kFullSize(static_cast<int>(panel::WeatherPanel::kWidth) + 2 * kHairline,
+                      static_cast<int>(panel::WeatherPanel::kHeight) + 2 * kHairline);
+}  // namespace
 
 Popover::Popover(std::shared_ptr<WeatherModel> model, panel::WeatherPanel::Services services)
     : QWidget(nullptr),
@@ -27,8 +30,7 @@ Popover::Popover(std::shared_ptr<WeatherModel> model, panel::WeatherPanel::Servi
     setWindowFlags(wayland_ ? Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint
                             : Qt::Popup | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_DeleteOnClose, false);
-    setFixedSize(static_cast<int>(panel::WeatherPanel::kWidth) + 2 * kHairline,
-                 static_cast<int>(panel::WeatherPanel::kHeight) + 2 * kHairline);
+    setFixedSize(kFullSize);
     setWindowTitle(QStringLiteral("Skerrow"));
     // A hairline around the panel sets it off from whatever lies behind.
     layout()->setContentsMargins(kHairline, kHairline, kHairline, kHairline);
@@ -40,7 +42,18 @@ Popover::~Popover() = default;
 
 void Popover::rebuild() {
     renderer_.render(panel_.body());
+    fitBody();
     dirty_ = false;
+    rebuilt_.start();
+}
+
+void Popover::fitBody() {
+    // The panel asks for its full height; on a short screen it gets what the window has,
+    // and its content scrolls above the footer.
+    QLayoutItem* item = layout()->count() > 0 ? layout()->itemAt(0) : nullptr;
+    if (item != nullptr && item->widget() != nullptr) {
+        item->widget()->setFixedHeight(height() - 2 * kHairline);
+    }
 }
 
 void Popover::scheduleRebuild() {
@@ -49,7 +62,8 @@ void Popover::scheduleRebuild() {
         return;
     }
     scheduled_ = true;
-    QTimer::singleShot(0, this, [this] {
+    const qint64 since = rebuilt_.isValid() ? rebuilt_.elapsed() : kRebuildIntervalMs;
+    QTimer::singleShot(static_cast<int>(std::max<qint64>(0, kRebuildIntervalMs - since)), this, [this] {
         scheduled_ = false;
         if (isVisible() && dirty_) {
             rebuild();
@@ -68,16 +82,23 @@ QPoint Popover::placement(const QRect& anchor, const QSize& size, const QRect& a
     return {x, y};
 }
 
+QSize Popover::fitted(const QSize& available) {
+    return kFullSize.boundedTo(available);
+}
+
 void Popover::open(const QRect& anchor) {
     if (dirty_) {
         rebuild();
     }
-    if (!wayland_) {
-        QScreen* screen = QGuiApplication::screenAt(anchor.center());
-        if (screen == nullptr) {
-            screen = QGuiApplication::primaryScreen();
-        }
-        if (screen != nullptr) {
+    QScreen* screen = QGuiApplication::screenAt(anchor.center());
+    if (screen == nullptr) {
+        screen = QGuiApplication::primaryScreen();
+    }
+    if (screen != nullptr) {
+        // On a small screen or at a large scale the panel shortens and its content scrolls.
+        setFixedSize(fitted(screen->availableGeometry().size()));
+        fitBody();
+        if (!wayland_) {
             move(placement(anchor, size(), screen->availableGeometry()));
         }
     }

@@ -10,9 +10,10 @@
 
 namespace skerrow {
 
-// The frameless popup window, 390 × 650, that hosts the panel. It closes when the user
-// clicks elsewhere. While shown, every model change rebuilds the panel once per turn of the
-// event loop; while hidden, the rebuild waits until it is shown again (the first build too).
+// The frameless popup window, 390 × 650 or the screen's available area where that is
+// smaller, that hosts the panel. It closes when the user clicks elsewhere. While shown,
+// model changes rebuild the panel at most twenty times a second, the last change always;
+// while hidden, the rebuild waits until it is shown again (the first build too).
 class Popover : public QWidget {
 public:
     Popover(std::shared_ptr<WeatherModel> model, panel::WeatherPanel::Services services);
@@ -34,6 +35,8 @@ public:
     // Rebuilds the panel now.
     void rebuild();
 
+    // The popup's size on a screen with this available area.
+    static QSize fitted(const QSize& available);
     // Where the popup goes for an anchor on a screen with this available area.
     static QPoint placement(const QRect& anchor, const QSize& size, const QRect& available);
 
@@ -46,6 +49,7 @@ protected:
 
 private:
     void scheduleRebuild();
+    void fitBody();
 
     // First: events reach event() while the members below are being made.
     bool wayland_;
@@ -54,6 +58,7 @@ private:
     Subscription subscription_;
     bool dirty_ = true;
     bool scheduled_ = false;
+    QElapsedTimer rebuilt_;
     QElapsedTimer closed_;
     QPoint closedAt_;
 };

@@ -8,7 +8,7 @@
 #include <QPainter>
 #include <iostream>
 
-#include "app/tray_item.hpp"
+#include "app/tray/title_icon.hpp"
 #include "hub_simulator.hpp"
 #include "panel/qt/panel_renderer.hpp"
 #include "panel/weather_panel.hpp"
@@ -51,18 +51,27 @@ void feed(WeatherModel& model, const std::string& state, double now) {
 }
 
 int saveTray(const std::string& path) {
-    // Live and stale titles on a dark and a light panel.
-    constexpr int kSize = 64;
-    QImage sheet(QSize(kSize * 4, kSize * 2), QImage::Format_ARGB32_Premultiplied);
-    sheet.fill(Qt::transparent);
+    // Live, stale and unknown titles at the sizes panels use, on a light and a dark panel.
+    constexpr int kSizes[] = {16, 22, 24, 32};
+    const std::pair<const char*, bool> titles[] = {{"22°C", false}, {"22°C ·", true}, {"71°F", false}, {"—°", false}};
+    constexpr int kRow = 44;
+    constexpr int kGap = 8;
+    int width = kGap;
+    for (const int size : kSizes) {
+        width += static_cast<int>(std::size(titles)) * (size + kGap) + kGap;
+    }
+    QImage sheet(QSize(width, kRow * 2), QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&sheet);
-    const QColor panels[] = {QColor(0x2b, 0x2b, 0x2b), QColor(0xe8, 0xe8, 0xe8)};
+    const QColor panels[] = {QColor(0xf0, 0xf0, 0xf0), QColor(0x20, 0x20, 0x20)};
     for (int row = 0; row < 2; ++row) {
-        painter.fillRect(0, row * kSize, kSize * 4, kSize, panels[row]);
-        const std::pair<const char*, bool> titles[] = {{"22°C", false}, {"22°C ·", true}, {"71°F", false}, {"—°", false}};
-        for (int column = 0; column < 4; ++column) {
-            painter.drawImage(column * kSize, row * kSize,
-                              TrayItem::draw(titles[column].first, titles[column].second, kSize, 1.0));
+        painter.fillRect(0, row * kRow, width, kRow, panels[row]);
+        int x = kGap;
+        for (const int size : kSizes) {
+            for (const auto& [title, stale] : titles) {
+                painter.drawImage(x, row * kRow + (kRow - size) / 2, TitleIcon::draw(title, stale, size, 1.0));
+                x += size + kGap;
+            }
+            x += kGap;
         }
     }
     painter.end();

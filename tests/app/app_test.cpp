@@ -13,64 +13,120 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QPainter>
+#include <QTextDocument>
+#include <cmath>
+#include <map>
 
 #include <gtest/gtest.h>
 
 #include "app/options.hpp"
 #include "app/popover.hpp"
 #include "app/single_instance.hpp"
-#include "app/tray_item.hpp"
+#include "app/tray/title_icon.hpp"
+#include "app/tray/tray_item.hpp"
 
 namespace skerrow {
 namespace {
 
-struct Pixels {
-    int opaque = 0;  // pixels with any coverage
-    int light = 0;   // bright, well covered: the text's face
-    int dark = 0;    // dark, well covered: its rim
-    int maxAlpha = 0;
-    bool edgesClear = true;  // nothing drawn in the outermost column on either side
+double luminance(const QColor& c) {
+    const auto channel = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+double contrast(const QColor& a, const QColor& b) {
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The icon on a panel, read from the pixels the icon covers fully: the badge is their
+// commonest colour; the digits are those that stand out from it by 4.5:1 or more.
+struct Reading {
+    QColor badge;
+    int badgePixels = 0;
+    int digitPixels = 0;
 };
 
-Pixels measure(const QImage& image) {
-    Pixels p;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            const QColor c = image.pixelColor(x, y);
-            if (c.alpha() == 0) {
-                continue;
-            }
-            ++p.opaque;
-            p.maxAlpha = std::max(p.maxAlpha, c.alpha());
-            p.light += c.alpha() > 100 && c.lightness() > 200 ? 1 : 0;
-            p.dark += c.alpha() > 60 && c.lightness() < 60 ? 1 : 0;
-            if (x == 0 || x == image.width() - 1) {
-                p.edgesClear = false;
+Reading readIcon(const QImage& icon, const QColor& panel) {
+    QImage shown(icon.size(), QImage::Format_RGB32);
+    shown.fill(panel);
+    QPainter(&shown).drawImage(QPoint(0, 0), icon);
+    std::map<QRgb, int> counts;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            if (qAlpha(icon.pixel(x, y)) == 255) {
+                ++counts[shown.pixel(x, y)];
             }
         }
     }
-    return p;
+    Reading r;
+    const auto commonest = std::max_element(counts.begin(), counts.end(),
+                                            [](const auto& a, const auto& b) { return a.second < b.second; });
+    r.badge = QColor(commonest->first);
+    for (const auto& [rgb, count] : counts) {
+        r.badgePixels += count;
+        r.digitPixels += contrast(QColor(rgb), r.badge) >= 4.5 ? count : 0;
+    }
+    return r;
 }
 
-TEST(TrayItem, DrawsTheTitleLightWithADarkRimAndFadedWhenStale) {
-    const QImage live = TrayItem::draw("22°C", false, 32, 1.0);
-    const QImage stale = TrayItem::draw("22°C ·", true, 32, 1.0);
-    ASSERT_EQ(live.size(), QSize(32, 32));
-    const Pixels l = measure(live);
-    const Pixels s = measure(stale);
-    EXPECT_GT(l.light, 20);  // readable on a dark panel
-    EXPECT_GT(l.dark, 20);   // and on a light one
-    EXPECT_EQ(l.maxAlpha, 255);
-    EXPECT_TRUE(l.edgesClear);  // sized to fit
-    EXPECT_TRUE(s.edgesClear);
-    EXPECT_LT(s.maxAlpha, 140);  // dimmed
-    EXPECT_GT(s.opaque, 20);
-
-    EXPECT_NE(TrayItem::draw("23°C", false, 32, 1.0), live);
-    const QImage sharp = TrayItem::draw("22°C", false, 32, 2.0);
-    EXPECT_EQ(sharp.size(), QSize(64, 64));
+TEST(TitleIcon, DigitsStandOutFromTheirBadgeLiveAndStaleOnLightAndDarkPanels) {
+    for (const int size : {16, 22, 24, 32}) {
+        for (const QColor panel : {QColor(0xf0, 0xf0, 0xf0), QColor(0x20, 0x20, 0x20)}) {
+            for (const bool stale : {false, true}) {
+                SCOPED_TRACE(testing::Message() << size << " px on " << panel.name().toStdString()
+                                                << (stale ? ", stale" : ", live"));
+                const QImage icon = TitleIcon::draw(stale ? "22°C ·" : "22°C", stale, size, 1.0);
+                ASSERT_EQ(icon.size(), QSize(size, size));
+                const Reading r = readIcon(icon, panel);
+                // Solid strokes, not a faint outline: a good share of the badge is digit.
+                EXPECT_GT(r.digitPixels, r.badgePixels / 8) << r.digitPixels << " of " << r.badgePixels;
+                EXPECT_EQ(r.badge.hsvSaturation() < 40, stale) << r.badge.name().toStdString();
+            }
+        }
+    }
+    EXPECT_NE(TitleIcon::draw("23°C", false, 22, 1.0), TitleIcon::draw("22°C", false, 22, 1.0));
+    const QImage sharp = TitleIcon::draw("22°C", false, 22, 2.0);
+    EXPECT_EQ(sharp.size(), QSize(44, 44));
     EXPECT_EQ(sharp.devicePixelRatio(), 2.0);
-    EXPECT_GT(measure(TrayItem::draw("—°", false, 22, 1.0)).light, 5);
+}
+
+TEST(TitleIcon, LeavesOutTheUnitAndTheStaleMarkWhereTheyWouldShrinkTheDigits) {
+    EXPECT_EQ(TitleIcon::drawnText("22°C", 16), QStringLiteral("22°"));
+    EXPECT_EQ(TitleIcon::drawnText("22°C ·", 22), TitleIcon::drawnText("22°C", 22));
+    EXPECT_EQ(TitleIcon::drawnText("—°", 16), QStringLiteral("—°"));
+    EXPECT_EQ(TitleIcon::drawnText("-12°F", 64).back(), QLatin1Char('F'));
+}
+
+TEST(TrayItem, ToolTipsArePlainTextThatShowsNetworkTextLiterally) {
+    const StatusTitle live{.title = "22°C", .tooltip = "ST-00012345 · Live LAN weather"};
+    EXPECT_EQ(TrayItem::busToolTip(live), QStringLiteral("22°C\nST-00012345 · Live LAN weather"));
+    EXPECT_EQ(TrayItem::dockedToolTip(live), QStringLiteral("22°C  ST-00012345 · Live LAN weather"));
+
+    const StatusTitle odd{.title = "—°", .tooltip = "<b>ST</b>\x1b[2J · Live LAN weather"};
+    EXPECT_EQ(TrayItem::busToolTip(odd), QStringLiteral("—°\n‹b›ST‹/b›\uFFFD[2J · Live LAN weather"));
+    QTextDocument shown;
+    shown.setHtml(TrayItem::dockedToolTip(odd));
+    EXPECT_EQ(shown.toPlainText(), QStringLiteral("—°  <b>ST</b>\uFFFD[2J · Live LAN weather"));
+}
+
+TEST(TrayItem, AppliesTitlesAtMostTenTimesASecondAndTheLastOneWins) {
+    TrayItem item({});
+    const auto title = [](int degrees) { return StatusTitle{.title = std::to_string(degrees) + "°C"}; };
+    item.apply(title(20));
+    EXPECT_EQ(item.shown(), title(20));  // the first at once
+    for (int degrees = 21; degrees < 40; ++degrees) {
+        item.apply(title(degrees));
+    }
+    EXPECT_EQ(item.shown(), title(20));
+    QElapsedTimer timer;
+    timer.start();
+    while (item.shown() != title(39) && timer.elapsed() < 2000) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+    }
+    EXPECT_EQ(item.shown(), title(39));
+    EXPECT_GE(timer.elapsed(), TrayItem::kMinimumIntervalMs - 20);
 }
 
 TEST(Popover, OpensUnderTheIconInsideTheScreen) {
@@ -94,6 +150,9 @@ TEST(Popover, OpensUnderTheIconInsideTheScreen) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(Popover::placement(c.anchor, size, c.area), c.expected);
     }
+    // 1080p at 1.75x leaves 1097 × 617 logical pixels under a panel: the popup shortens.
+    EXPECT_EQ(Popover::fitted(QSize(1097, 617)), QSize(392, 617));
+    EXPECT_EQ(Popover::fitted(QSize(1280, 772)), size);
 }
 
 // A scratch folder of this test's own, private to the user.

@@ -1,16 +1,22 @@
 // The application on a real X server (run under xvfb-run) with a real system tray (trayer):
 // it docks its icon, "--show-popover" opens the panel, packets change the title, clicks
-// close the popup, a second launch reopens it, and "Quit" ends the process.
+// close the popup, a second launch reopens it, and "Quit" ends the process. On a private
+// session bus too, with a real panel whose tray hosts status notifier items.
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusMetaType>
+#include <QDBusVariant>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
 #include <QScreen>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <regex>
 #include <sstream>
 #include <thread>
@@ -18,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include "child_process.hpp"
+#include "x11_windows.hpp"
 #include "udp_sender.hpp"
 #include "hub_simulator.hpp"
 
@@ -27,73 +34,11 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-struct Window {
-    unsigned long id = 0;
-    std::string name;
-    QRect geometry;  // absolute
-    int depth = 0;
-    std::string ancestor;  // name of the outermost named ancestor below the root
-};
-
-std::string run(const std::string& command) {
-    std::string out;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char buffer[4096];
-        while (const std::size_t n = fread(buffer, 1, sizeof buffer, pipe)) {
-            out.append(buffer, n);
-        }
-        pclose(pipe);
-    }
-    return out;
-}
-
-// Every window of the X server, from `xwininfo -root -tree`.
-std::vector<Window> windows() {
-    static const std::regex line(R"re(^(\s+)(0x[0-9a-f]+) (?:"([^"]*)"|\(has no name\)).*\s(\d+)x(\d+)[+-]-?\d+[+-]-?\d+\s+\+(-?\d+)\+(-?\d+)\s*$)re");
-    std::vector<Window> found;
-    std::vector<std::string> names;  // by depth
-    std::istringstream text(run("xwininfo -root -tree 2>/dev/null"));
-    for (std::string row; std::getline(text, row);) {
-        std::smatch m;
-        if (!std::regex_match(row, m, line)) {
-            continue;
-        }
-        Window w;
-        w.depth = static_cast<int>(m[1].length());
-        w.id = std::stoul(m[2], nullptr, 16);
-        w.name = m[3];
-        w.geometry = QRect(std::stoi(m[6]), std::stoi(m[7]), std::stoi(m[4]), std::stoi(m[5]));
-        while (!names.empty() && static_cast<int>(names.size()) * 5 >= w.depth) {
-            names.pop_back();
-        }
-        w.ancestor = names.empty() ? "" : names.front();
-        names.push_back(w.name);
-        found.push_back(w);
-    }
-    return found;
-}
-
-bool viewable(unsigned long id) {
-    return run("xwininfo -id " + std::to_string(id) + " 2>/dev/null").find("IsViewable") != std::string::npos;
-}
-
-std::optional<Window> dockedIcon() {
-    for (const Window& w : windows()) {
-        if (w.name == "Skerrow" && w.ancestor == "panel" && w.geometry.width() < 64) {
-            return w;
-        }
-    }
-    return std::nullopt;
-}
-
-std::optional<Window> popup() {
-    for (const Window& w : windows()) {
-        if (w.name == "Skerrow" && w.geometry.size() == QSize(392, 652) && viewable(w.id)) {
-            return w;
-        }
-    }
-    return std::nullopt;
-}
+using test::Window;
+using test::windows;
+using test::popup;
+using test::dockedIcon;
+using test::run;
 
 QImage grab(unsigned long id) {
     return QGuiApplication::primaryScreen()->grabWindow(static_cast<WId>(id)).toImage();
@@ -135,7 +80,10 @@ TEST_F(Desktop, TrayPopupTitleReopenAndQuit) {
     })) << "trayer did not start";
 
     const auto started = std::chrono::steady_clock::now();
-    test::ChildProcess app({SKERROW_EXECUTABLE, "--show-popover"}, environment());
+    // No session bus: a desktop session's own status notifier host must not take the item.
+    auto docking = environment();
+    docking["DBUS_SESSION_BUS_ADDRESS"] = "unix:path=" + (home / "no-bus").string();
+    test::ChildProcess app({SKERROW_EXECUTABLE, "--show-popover"}, docking);
     std::optional<Window> icon;
     ASSERT_TRUE(test::eventually([&] { return (icon = dockedIcon()).has_value(); })) << app.err();
     const auto docked = std::chrono::steady_clock::now();
@@ -175,7 +123,7 @@ TEST_F(Desktop, TrayPopupTitleReopenAndQuit) {
     EXPECT_FALSE(popup()) << "the popup came back";
 
     // A second launch asks the running application to open its panel, then exits.
-    test::ChildProcess second({SKERROW_EXECUTABLE}, environment());
+    test::ChildProcess second({SKERROW_EXECUTABLE}, docking);
     const auto secondExit = second.waitForExit();
     ASSERT_TRUE(secondExit);
     EXPECT_TRUE(WIFEXITED(*secondExit) && WEXITSTATUS(*secondExit) == 0) << second.err();
@@ -192,6 +140,121 @@ TEST_F(Desktop, TrayPopupTitleReopenAndQuit) {
     EXPECT_TRUE(WIFEXITED(*exit) && WEXITSTATUS(*exit) == 0) << app.err();
     tray.signal(SIGTERM);
 }
+
+#ifdef XFCE4_PANEL
+// A panel whose only plugin is the system tray, which hosts status notifier items; light, so
+// that the icon is seen on the light panels the drawing is hardest on.
+const char* const kPanelConfig = R"xml(<?xml version="1.0" encoding="UTF-8"?>
+<channel name="xfce4-panel" version="1.0">
+  <property name="configver" type="int" value="2"/>
+  <property name="panels" type="array">
+    <value type="int" value="1"/>
+    <property name="panel-1" type="empty">
+      <property name="position" type="string" value="p=6;x=0;y=0"/>
+      <property name="length" type="uint" value="100"/>
+      <property name="position-locked" type="bool" value="true"/>
+      <property name="size" type="uint" value="30"/>
+      <property name="background-style" type="uint" value="1"/>
+      <property name="background-rgba" type="array">
+        <value type="double" value="0.941"/><value type="double" value="0.941"/>
+        <value type="double" value="0.941"/><value type="double" value="1"/>
+      </property>
+      <property name="plugin-ids" type="array"><value type="int" value="1"/></property>
+    </property>
+  </property>
+  <property name="plugins" type="empty">
+    <property name="plugin-1" type="string" value="systray">
+      <property name="icon-size" type="int" value="22"/>
+    </property>
+  </property>
+</channel>
+)xml";
+
+// Where the badge of a live reading shows on screen, searched in the top rows.
+std::optional<QPoint> badge(const QImage& screen, int rows) {
+    for (int y = 0; y < std::min(rows, screen.height()); ++y) {
+        for (int x = 0; x < screen.width(); ++x) {
+            const QColor c = screen.pixelColor(x, y);
+            if (std::abs(c.red() - 0x1c) < 8 && std::abs(c.green() - 0x4f) < 8 && std::abs(c.blue() - 0x8c) < 8) {
+                return QPoint(x, y);
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+QStringList registeredItems() {
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        QStringLiteral("org.kde.StatusNotifierWatcher"), QStringLiteral("/StatusNotifierWatcher"),
+        QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+    call << QStringLiteral("org.kde.StatusNotifierWatcher") << QStringLiteral("RegisteredStatusNotifierItems");
+    const QDBusMessage reply = QDBusConnection::sessionBus().call(call, QDBus::Block, 2000);
+    return reply.arguments().value(0).value<QDBusVariant>().variant().toStringList();
+}
+
+// The panel starts four seconds after the application, as at many logins: the item appears
+// in its status notifier tray, shows a live reading, and a click on it opens the popup.
+TEST_F(Desktop, ItemAppearsInAStatusNotifierTrayThatStartsLate) {
+    if (test::udpPortInUse(50222)) {
+        GTEST_SKIP() << "another program listens on UDP 50222 (a running Skerrow?)";
+    }
+    ASSERT_TRUE(QDBusConnection::sessionBus().isConnected()) << "run under dbus-run-session";
+    const fs::path channel = home / "config" / "xfce4" / "xfconf" / "xfce-perchannel-xml";
+    fs::create_directories(channel);
+    std::ofstream(channel / "xfce4-panel.xml") << kPanelConfig;
+    // The panel's settings service is started by the bus, with the bus's environment.
+    qDBusRegisterMetaType<QMap<QString, QString>>();
+    QDBusMessage update = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("UpdateActivationEnvironment"));
+    update << QVariant::fromValue(QMap<QString, QString>{
+        {QStringLiteral("XDG_CONFIG_HOME"), QString::fromStdString((home / "config").string())}});
+    ASSERT_EQ(QDBusConnection::sessionBus().call(update).type(), QDBusMessage::ReplyMessage);
+
+    test::ChildProcess app({SKERROW_EXECUTABLE}, environment());
+    std::this_thread::sleep_for(4s);
+    const std::string service = "org.kde.StatusNotifierItem-" + std::to_string(app.pid()) + "-1";
+    auto panelEnvironment = environment();
+    panelEnvironment.erase("QT_QPA_PLATFORM");
+    const auto started = std::chrono::steady_clock::now();
+    test::ChildProcess panel({XFCE4_PANEL, "--disable-wm-check"}, panelEnvironment);
+    ASSERT_TRUE(test::eventually([&] {
+        return registeredItems().join(QLatin1Char(' ')).contains(QString::fromStdString(service));
+    })) << "the item did not register with the panel";
+    std::printf("item registered with the panel %lld ms after the panel started\n",
+                static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                           std::chrono::steady_clock::now() - started).count()));
+
+    std::jthread hub([](std::stop_token stop) {
+        std::string error;
+        sim::runSimulator({.port = 50222, .rate = 100, .count = 60, .seed = 3}, stop, error);
+    });
+    std::optional<QPoint> shown;
+    ASSERT_TRUE(test::eventually([&] {
+        return (shown = badge(QGuiApplication::primaryScreen()->grabWindow(0).toImage(), 30)).has_value();
+    })) << "no live reading in the panel";
+    hub.join();
+    const fs::path artifacts = ARTIFACTS;
+    fs::create_directories(artifacts);
+    QGuiApplication::primaryScreen()->grabWindow(0, 0, 0, 1280, 30).save(
+        QString::fromStdString((artifacts / "status-notifier-tray.png").string()));
+
+    click(*shown + QPoint(4, 4));
+    std::optional<Window> opened;
+    ASSERT_TRUE(test::eventually([&] { return (opened = popup()).has_value(); })) << "a click did not open the popup";
+    // At the click the panel reports, within the screen (with no window manager here, the
+    // panel does not shrink the screen's available area).
+    EXPECT_LE(opened->geometry.top(), 40);
+    EXPECT_LE(opened->geometry.right(), 1279);
+    EXPECT_LE(std::abs(opened->geometry.center().x() - std::max(shown->x(), 196)), 40);
+
+    app.signal(SIGTERM);
+    const auto exit = app.waitForExit();
+    ASSERT_TRUE(exit);
+    EXPECT_TRUE(WIFEXITED(*exit) && WEXITSTATUS(*exit) == 0) << app.err();
+    panel.signal(SIGTERM);
+}
+#endif
 
 }  // namespace
 }  // namespace skerrow

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QDBusVirtualObject>
+#include <QString>
+#include <functional>
+#include <vector>
+
+namespace skerrow {
+
+// A flat context menu served over com.canonical.dbusmenu, for trays that draw the menu
+// themselves. Entries have ids from 1 in the order given; the root is 0. Clicking an entry
+// calls its action on the main thread.
+class DBusMenu : public QDBusVirtualObject {
+public:
+    struct Entry {
+        QString label;
+        std::function<void()> action;
+    };
+
+    explicit DBusMenu(std::vector<Entry> entries);
+
+    QString introspect(const QString& path) const override;
+    bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override;
+
+private:
+    QVariantMap properties(int id) const;
+    void activate(int id, const QString& event) const;
+
+    std::vector<Entry> entries_;
+};
+
+}  // namespace skerrow

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QDBusConnection>
+#include <QDBusServiceWatcher>
+#include <QDBusVirtualObject>
+#include <QPoint>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "app/tray/dbus_menu.hpp"
+#include "app/tray/dbus_types.hpp"
+
+namespace skerrow {
+
+// The tray item as an org.kde.StatusNotifierItem on the session bus, at /StatusNotifierItem
+// with its menu at /MenuBar. It registers with the status notifier watcher whenever one
+// appears (a panel that starts late, a panel that restarts), and tells `registeredChanged`
+// when it gains or loses a watcher. Setters send the matching change signal only when the
+// value changed. Main thread only.
+class StatusNotifierItem : public QDBusVirtualObject {
+public:
+    struct Actions {
+        std::function<void(std::optional<QPoint>)> activate;  // a click; the point when the host gives one
+        std::function<void(QPoint)> contextMenu;             // for hosts that do not draw the menu
+        std::function<void(bool)> registeredChanged;
+    };
+
+    StatusNotifierItem(Actions actions, std::vector<DBusMenu::Entry> menu,
+                       QDBusConnection bus = QDBusConnection::sessionBus());
+    ~StatusNotifierItem() override;
+    StatusNotifierItem(const StatusNotifierItem&) = delete;
+    StatusNotifierItem& operator=(const StatusNotifierItem&) = delete;
+
+    // Publishes the item on the bus and starts watching for a watcher; false when there is
+    // no session bus.
+    bool start();
+    // Whether a watcher accepted the registration.
+    [[nodiscard]] bool registered() const { return registered_; }
+    // Whether a watcher is on the bus right now.
+    [[nodiscard]] bool watcherPresent() const;
+    [[nodiscard]] QString serviceName() const { return service_; }
+
+    // `key` names the images: equal keys mean equal images, and send nothing.
+    void setIcon(const QString& key, SniPixmaps pixmaps);
+    void setToolTip(const QString& text);
+    void setLabel(const QString& label, const QString& guide);
+
+    QString introspect(const QString& path) const override;
+    bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override;
+
+private:
+    void registerWithWatcher();
+    void setRegistered(bool registered);
+    [[nodiscard]] QVariant property(const QString& name) const;
+    [[nodiscard]] QVariantMap properties() const;
+    void emitSignal(const char* name, const QVariantList& arguments = {}) const;
+
+    static constexpr int kAttempts = 10;
+    static constexpr int kRetryMs = 500;
+
+    Actions actions_;
+    QDBusConnection bus_;
+    std::unique_ptr<DBusMenu> menu_;
+    std::unique_ptr<QDBusServiceWatcher> watcher_;
+    QString service_;
+    bool started_ = false;
+    bool registered_ = false;
+    int attempts_ = 0;  // registrations asked of the current watcher
+    QString iconKey_;
+    SniPixmaps pixmaps_;
+    QString toolTip_;
+    QString label_;
+    QString labelGuide_;
+};
+
+}  // namespace skerrow

@@ -1,0 +1,198 @@
+#include "app/tray/tray_item.hpp"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QPixmap>
+#include <QScreen>
+#include <QSystemTrayIcon>
+#include <QTextDocument>
+
+#include "app/tray/status_notifier_item.hpp"
+#include "app/tray/title_icon.hpp"
+
+namespace skerrow {
+
+namespace {
+
+constexpr int kLookIntervalMs = 1000;
+
+// Text from the network, made safe for a bar: control characters become U+FFFD.
+QString printable(const std::string& text) {
+    QString result = QString::fromStdString(text);
+    for (QChar& c : result) {
+        if (c.category() == QChar::Other_Control) {
+            c = QChar(0xFFFD);
+        }
+    }
+    return result;
+}
+
+}  // namespace
+
+TrayItem::TrayItem(Actions actions) : actions_(std::move(actions)) {
+    menu_ = std::make_unique<QMenu>();
+    QObject::connect(menu_->addAction(QObject::tr("Open Skerrow")), &QAction::triggered, this,
+                     [this] { if (actions_.open) actions_.open(); });
+    QObject::connect(menu_->addAction(QObject::tr("Quit Skerrow")), &QAction::triggered, this,
+                     [this] { if (actions_.quit) actions_.quit(); });
+    bus_ = std::make_unique<StatusNotifierItem>(
+        StatusNotifierItem::Actions{
+            .activate = [this](std::optional<QPoint> point) {
+                // Hosts pass on both clicks of a double click: the second would close what
+                // the first opened. It may wait while the first opens the popup, so the
+                // interval counts from the end of the first.
+                if (lastActivate_.isValid() && lastActivate_.elapsed() < QApplication::doubleClickInterval()) {
+                    return;
+                }
+                if (actions_.activated) {
+                    actions_.activated(point);
+                }
+                lastActivate_.start();
+            },
+            .contextMenu = [this](QPoint point) { menu_->popup(point); },
+            .registeredChanged = [this](bool registered) {
+                if (registered) {
+                    docked_.reset();  // a watcher that appears late wins over a docking tray
+                }
+                setVisible(registered || docked_ != nullptr);
+                if (!registered) {
+                    look_.start();
+                }
+            },
+        },
+        std::vector<DBusMenu::Entry>{{QObject::tr("Open Skerrow"), [this] { if (actions_.open) actions_.open(); }},
+                                     {QObject::tr("Quit Skerrow"), [this] { if (actions_.quit) actions_.quit(); }}});
+    pending_.setSingleShot(true);
+    QObject::connect(&pending_, &QTimer::timeout, this, [this] { flush(); });
+    look_.setInterval(kLookIntervalMs);
+    QObject::connect(&look_, &QTimer::timeout, this, [this] { lookForTray(); });
+}
+
+TrayItem::~TrayItem() = default;
+
+void TrayItem::start() {
+    bus_->start();
+    flush();
+    lookForTray();
+    if (!visible_) {
+        look_.start();
+    }
+}
+
+bool TrayItem::visible() const {
+    return visible_;
+}
+
+void TrayItem::setVisible(bool visible) {
+    visible_ = visible;
+}
+
+void TrayItem::lookForTray() {
+    if (bus_->registered() || docked_) {
+        look_.stop();
+        return;
+    }
+    // Qt's own tray icon would take a watcher if it found one: ask it only when none is on
+    // the bus, and only on X11, where a tray may dock icons.
+    if (!bus_->watcherPresent() && QGuiApplication::platformName() == QLatin1String("xcb") &&
+        QSystemTrayIcon::isSystemTrayAvailable()) {
+        showDocked();
+    }
+}
+
+void TrayItem::showDocked() {
+    docked_ = std::make_unique<QSystemTrayIcon>();
+    docked_->setContextMenu(menu_.get());
+    QObject::connect(docked_.get(), &QSystemTrayIcon::activated, this,
+                     [this](QSystemTrayIcon::ActivationReason reason) {
+                         // The second click of a double click would close what the first opened.
+                         if (reason == QSystemTrayIcon::Trigger && actions_.activated) {
+                             actions_.activated(std::nullopt);
+                         }
+                     });
+    drawDocked();
+    docked_->setToolTip(dockedToolTip(shown_));
+    docked_->show();
+    look_.stop();
+    setVisible(true);
+}
+
+void TrayItem::drawDocked() {
+    // Only the size the tray gives the icon, once it is known.
+    const QRect place = docked_->geometry();
+    const qreal ratio = qGuiApp->devicePixelRatio();
+    QIcon icon;
+    if (place.isEmpty()) {
+        for (const int size : {16, 22, 24, 32}) {
+            icon.addPixmap(QPixmap::fromImage(TitleIcon::draw(shown_.title, shown_.dimmed, size, ratio)));
+        }
+    } else {
+        const int size = std::min(place.width(), place.height());
+        icon.addPixmap(QPixmap::fromImage(TitleIcon::draw(shown_.title, shown_.dimmed, size, ratio)));
+    }
+    docked_->setIcon(icon);
+}
+
+void TrayItem::apply(const StatusTitle& title) {
+    wanted_ = title;
+    if (pending_.isActive()) {
+        return;
+    }
+    const qint64 since = lastApplied_.isValid() ? lastApplied_.elapsed() : kMinimumIntervalMs;
+    if (since >= kMinimumIntervalMs) {
+        flush();
+    } else {
+        pending_.start(static_cast<int>(kMinimumIntervalMs - since));
+    }
+}
+
+void TrayItem::flush() {
+    if (applied_ && wanted_ == shown_) {
+        return;
+    }
+    const bool iconChanged = !applied_ || wanted_.title != shown_.title || wanted_.dimmed != shown_.dimmed;
+    shown_ = wanted_;
+    applied_ = true;
+    const QString text = QString::fromStdString(shown_.title);
+    if (iconChanged) {
+        SniPixmaps pixmaps;
+        for (const int size : TitleIcon::kPixelSizes) {
+            pixmaps.append(SniPixmap::fromImage(
+                TitleIcon::draw(shown_.title, shown_.dimmed, size, 1.0, std::min(size, TitleIcon::kScaledTextSize))));
+        }
+        bus_->setIcon(text + (shown_.dimmed ? QStringLiteral("|stale") : QString()), std::move(pixmaps));
+        if (docked_) {
+            drawDocked();
+        }
+    }
+    bus_->setLabel(text, QString::fromUtf8(kLabelGuide));
+    bus_->setToolTip(busToolTip(shown_));
+    if (docked_) {
+        docked_->setToolTip(dockedToolTip(shown_));
+    }
+    lastApplied_.start();  // the interval counts from the end, however long drawing took
+}
+
+QRect TrayItem::geometry() const {
+    return docked_ ? docked_->geometry() : QRect();
+}
+
+QString TrayItem::busToolTip(const StatusTitle& title) {
+    // Some hosts read the text as markup, others as plain text: with no angle brackets it
+    // shows the same, literally, in both.
+    QString text = printable(title.title) + QLatin1Char('\n') + printable(title.tooltip);
+    text.replace(QLatin1Char('<'), QChar(0x2039)).replace(QLatin1Char('>'), QChar(0x203A));
+    return text;
+}
+
+QString TrayItem::dockedToolTip(const StatusTitle& title) {
+    const QString text = printable(title.title + "  " + title.tooltip);
+    if (!Qt::mightBeRichText(text)) {
+        return text;
+    }
+    // Rich text only so that the text shows literally; kept on one line.
+    return QStringLiteral("<p style='white-space:pre'>") + text.toHtmlEscaped() + QStringLiteral("</p>");
+}
+
+}  // namespace skerrow

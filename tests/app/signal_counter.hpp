@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QDBusMessage>
+#include <QObject>
+#include <map>
+
+// Counts the D-Bus signals connected to received(), by name.
+class SignalCounter : public QObject {
+    Q_OBJECT
+public:
+    std::map<QString, int> counts;
+public Q_SLOTS:
+    void received(const QDBusMessage& message) { ++counts[message.member()]; }
+};
