@@ -4,6 +4,9 @@
 #include <chrono>
 #include <deque>
 #include <iostream>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <mutex>
 
 #include "model/units.hpp"
@@ -180,8 +183,22 @@ void WeatherModel::setError(std::optional<std::string> error) {
 
 void WeatherModel::refreshTick() {
     tick_ = now();
+    releaseFreedMemory();
     published();
     callChanged();
+}
+
+void WeatherModel::releaseFreedMemory() {
+#ifdef __GLIBC__
+    // After a burst, the decoded packets and the inbox's batches have been freed, but glibc
+    // keeps the pages (in the listener thread's arena too) until told otherwise. A quiet tick
+    // costs nothing here; one after a burst hands the memory back.
+    constexpr std::uint64_t kBurst = 1000;
+    if (packetsTaken_ - packetsAtLastTrim_ >= kBurst) {
+        malloc_trim(0);
+    }
+#endif
+    packetsAtLastTrim_ = packetsTaken_;
 }
 
 void WeatherModel::callChanged() const {

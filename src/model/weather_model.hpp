@@ -136,6 +136,8 @@ private:
     void connect();
     void setError(std::optional<std::string> error);
     void refreshTick();
+    // Returns freed heap pages to the system after a burst of packets since the last tick.
+    void releaseFreedMemory();
     void callChanged() const;
     void published() const { observers_.notify(); }
 
@@ -159,6 +161,7 @@ private:
     std::function<void()> changed_;
     ObserverList observers_;
     std::uint64_t packetsTaken_ = 0;
+    std::uint64_t packetsAtLastTrim_ = 0;
 };
 
 }  // namespace skerrow
