@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app_home.hpp"
 #include "child_process.hpp"
 #include "x11_windows.hpp"
 #include "udp_sender.hpp"
@@ -48,23 +49,9 @@ void click(const QPoint& point) {
     run("xdotool mousemove " + std::to_string(point.x()) + " " + std::to_string(point.y()) + " click 1");
 }
 
-class Desktop : public ::testing::Test {
+class Desktop : public test::AppHome {
 protected:
-    void SetUp() override {
-        home = fs::temp_directory_path() / ("skerrow-desktop-" + std::to_string(getpid()));
-        fs::remove_all(home);
-        fs::create_directories(home / "runtime");
-        fs::permissions(home / "runtime", fs::perms::owner_all);
-    }
-    void TearDown() override { fs::remove_all(home); }
-
-    std::map<std::string, std::string> environment() const {
-        return {{"XDG_RUNTIME_DIR", (home / "runtime").string()},
-                {"XDG_CONFIG_HOME", (home / "config").string()},
-                {"QT_QPA_PLATFORM", "xcb"}};
-    }
-
-    fs::path home;
+    Desktop() : AppHome("desktop") {}
 };
 
 TEST_F(Desktop, TrayPopupTitleReopenAndQuit) {

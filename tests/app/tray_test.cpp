@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include "app/tray/dbus_types.hpp"
+#include "app_home.hpp"
 #include "child_process.hpp"
 #include "hub_simulator.hpp"
 #include "signal_counter.hpp"
@@ -112,24 +113,13 @@ QDBusMessage call(const QString& service, const QString& path, const QString& in
     return QDBusConnection::sessionBus().call(message, QDBus::Block, 5000);
 }
 
-class Tray : public ::testing::Test {
+class Tray : public test::AppHome {
 protected:
+    Tray() : AppHome("tray") {}
     void SetUp() override {
         registerDBusTypes();
-        home = fs::temp_directory_path() / ("skerrow-tray-" + std::to_string(getpid()));
-        fs::remove_all(home);
-        fs::create_directories(home / "runtime");
-        fs::permissions(home / "runtime", fs::perms::owner_all);
+        AppHome::SetUp();
     }
-    void TearDown() override { fs::remove_all(home); }
-
-    std::map<std::string, std::string> environment() const {
-        return {{"XDG_RUNTIME_DIR", (home / "runtime").string()},
-                {"XDG_CONFIG_HOME", (home / "config").string()},
-                {"QT_QPA_PLATFORM", "xcb"}};
-    }
-
-    fs::path home;
 };
 
 TEST_F(Tray, RegistersWithALateWatcherFollowsTheTitleAndQuitsFromItsMenu) {
