@@ -200,22 +200,24 @@ Node WeatherPanel::diagnostics(const WeatherStation& station) const {
     raw.push_back(text(tr("Latest packet of each type; no historical archive."))
                       .withFont(Font::text(TextStyle::Caption2))
                       .withForeground(style::secondary()));
-    for (const auto& [type, packet] : station.packets) {
-        auto packetText = packet.pretty(kShownPacketBytes);
-        if (!packetText) {
-            continue;
+    // The packet texts are made only while the group is open: a collapsed group shows none of
+    // them, and a wide packet should cost its printing only when someone reads it.
+    if (local_->_raw) {
+        for (const auto& [type, packet] : station.packets) {
+            if (auto packetText = packet.pretty(kShownPacketBytes)) {
+                raw.push_back(text(std::move(*packetText))
+                                  .withFont(Font::system(10, Weight::Regular, Design::Monospaced))
+                                  .withSelectable()
+                                  .withFrame({.fullWidth = true, .alignment = Alignment::Leading})
+                                  .withPadding({.top = 4, .bottom = 4}));
+            }
         }
-        raw.push_back(text(std::move(*packetText))
-                          .withFont(Font::system(10, Weight::Regular, Design::Monospaced))
-                          .withSelectable()
-                          .withFrame({.fullWidth = true, .alignment = Alignment::Leading})
-                          .withPadding({.top = 4, .bottom = 4}));
-    }
-    if (hubRecord != nullptr) {
-        if (auto hubText = hubRecord->pretty(kShownPacketBytes)) {
-            raw.push_back(text(std::move(*hubText))
-                              .withFont(Font::system(10, Weight::Regular, Design::Monospaced))
-                              .withSelectable());
+        if (hubRecord != nullptr) {
+            if (auto hubText = hubRecord->pretty(kShownPacketBytes)) {
+                raw.push_back(text(std::move(*hubText))
+                                  .withFont(Font::system(10, Weight::Regular, Design::Monospaced))
+                                  .withSelectable());
+            }
         }
     }
 

@@ -248,6 +248,10 @@ TEST_F(PanelTest, DiagnosticsListDeviceAndHubKeysInByteOrder) {
     ingest(R"({"type":"hub_status","serial_number":"HB-00000001","hub_sn":"HB-0","beta_gamma":[1,2],
                "fs":{"a":null}})");
     wind("ST-1", 1);
+    // Closed, "All received data" holds no packet texts: they are printed only when shown.
+    EXPECT_EQ(texts(panel.diagnostics(*model->station())).back(),
+              "Latest packet of each type; no historical archive.");
+    panel.setRaw(true);
     const Node diagnostics = panel.diagnostics(*model->station());
     EXPECT_THAT(texts(diagnostics),
                 ElementsAre("Device & hub diagnostics", "Last packet", "10:13:20\u202fPM", "Zulu", "true",
@@ -258,7 +262,7 @@ TEST_F(PanelTest, DiagnosticsListDeviceAndHubKeysInByteOrder) {
                             model->station()->packets.at("rapid_wind"),
                             *PacketParser::prettyText(model->hubs().at("HB-00000001"))));
     EXPECT_FALSE(diagnostics.children[0].control->expanded);  // held by the toolkit
-    EXPECT_EQ(diagnostics.children[1].control->expanded, false);
+    EXPECT_EQ(diagnostics.children[1].control->expanded, true);
 
     // A station whose hub was not heard shows no hub section at all.
     ingest(R"({"type":"device_status","serial_number":"ST-2"})");
