@@ -203,6 +203,12 @@ TEST_F(Tray, RegistersWithALateWatcherFollowsTheTitleAndQuitsFromItsMenu) {
     std::printf("registered again %lld ms after the restarted watcher appeared\n",
                 static_cast<long long>(watcher->registeredAfter));
 
+    // Any program on the bus may call the menu: arguments of the wrong types get an error,
+    // and the application goes on.
+    const QDBusMessage wrong = call(service, QStringLiteral("/MenuBar"), QStringLiteral("com.canonical.dbusmenu"),
+                                    QStringLiteral("EventGroup"), {QVariant::fromValue(QList<int>{1, 2})});
+    EXPECT_EQ(wrong.errorName(), QStringLiteral("org.freedesktop.DBus.Error.InvalidArgs"));
+
     // "Quit Skerrow" from the menu the host draws.
     const QDBusMessage layout = call(service, QStringLiteral("/MenuBar"), QStringLiteral("com.canonical.dbusmenu"),
                                      QStringLiteral("GetLayout"), {0, -1, QStringList()});

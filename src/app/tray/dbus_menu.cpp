@@ -122,6 +122,11 @@ void DBusMenu::activate(int id, const QString& event) const {
 }
 
 bool DBusMenu::handleMessage(const QDBusMessage& message, const QDBusConnection& connection) {
+    if (!argumentsFit(message)) {
+        connection.send(message.createErrorReply(QDBusError::InvalidArgs,
+                                                 QStringLiteral("arguments of the wrong type")));
+        return true;
+    }
     const QString member = message.member();
     const QVariantList args = message.arguments();
     QDBusMessage reply;

@@ -2,6 +2,7 @@
 
 #include <QDBusMetaType>
 #include <QDBusVariant>
+#include <QHash>
 #include <QtEndian>
 
 namespace skerrow {
@@ -18,6 +19,30 @@ SniPixmap SniPixmap::fromImage(const QImage& drawn) {
         }
     }
     return pixmap;
+}
+
+bool argumentsFit(const QDBusMessage& message) {
+    static const QHash<QString, QString> kSignatures = {
+        // org.freedesktop.DBus.Properties
+        {QStringLiteral("Get"), QStringLiteral("ss")},
+        {QStringLiteral("GetAll"), QStringLiteral("s")},
+        // org.kde.StatusNotifierItem
+        {QStringLiteral("Activate"), QStringLiteral("ii")},
+        {QStringLiteral("SecondaryActivate"), QStringLiteral("ii")},
+        {QStringLiteral("ContextMenu"), QStringLiteral("ii")},
+        {QStringLiteral("Scroll"), QStringLiteral("is")},
+        {QStringLiteral("ProvideXdgActivationToken"), QStringLiteral("s")},
+        // com.canonical.dbusmenu
+        {QStringLiteral("GetLayout"), QStringLiteral("iias")},
+        {QStringLiteral("GetGroupProperties"), QStringLiteral("aias")},
+        {QStringLiteral("GetProperty"), QStringLiteral("is")},
+        {QStringLiteral("Event"), QStringLiteral("isvu")},
+        {QStringLiteral("EventGroup"), QStringLiteral("a(isvu)")},
+        {QStringLiteral("AboutToShow"), QStringLiteral("i")},
+        {QStringLiteral("AboutToShowGroup"), QStringLiteral("ai")},
+    };
+    const auto expected = kSignatures.find(message.member());
+    return expected == kSignatures.end() || *expected == message.signature();
 }
 
 void registerDBusTypes() {

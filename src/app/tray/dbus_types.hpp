@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QDBusArgument>
+#include <QDBusMessage>
 #include <QImage>
 #include <QList>
 #include <QMetaType>
@@ -46,6 +47,11 @@ struct MenuItemProperties {
 using MenuItemPropertiesList = QList<MenuItemProperties>;
 
 void registerDBusTypes();
+
+// Whether a call to the item or its menu carries the arguments its method takes. Any program
+// on the session bus may call them, and reading an argument of another type can crash the
+// demarshaller; callers answer a call that does not fit with an InvalidArgs error.
+bool argumentsFit(const QDBusMessage& message);
 
 QDBusArgument& operator<<(QDBusArgument& argument, const SniPixmap& pixmap);
 const QDBusArgument& operator>>(const QDBusArgument& argument, SniPixmap& pixmap);

@@ -95,6 +95,7 @@ bool StatusNotifierItem::start() {
     QObject::connect(watcher_.get(), &QDBusServiceWatcher::serviceOwnerChanged, this,
                      [this](const QString& /*name*/, const QString& /*old*/, const QString& owner) {
                          // A new owner is a watcher that started or restarted: it knows nothing of us.
+                         ++watcherGeneration_;
                          setRegistered(false);
                          attempts_ = 0;
                          if (!owner.isEmpty()) {
@@ -117,8 +118,12 @@ void StatusNotifierItem::registerWithWatcher() {
     call << service_;
     auto* pending = new QDBusPendingCallWatcher(bus_.asyncCall(call), this);
     ++attempts_;
-    QObject::connect(pending, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* done) {
+    const unsigned generation = watcherGeneration_;
+    QObject::connect(pending, &QDBusPendingCallWatcher::finished, this, [this, generation](QDBusPendingCallWatcher* done) {
         done->deleteLater();
+        if (generation != watcherGeneration_) {
+            return;  // the answer of a watcher that has gone since
+        }
         setRegistered(!done->isError());
         // A watcher may take its name before it answers calls: ask again a little later.
         if (done->isError() && attempts_ < kAttempts) {
@@ -217,6 +222,11 @@ QString StatusNotifierItem::introspect(const QString& /*path*/) const {
 }
 
 bool StatusNotifierItem::handleMessage(const QDBusMessage& message, const QDBusConnection& connection) {
+    if (!argumentsFit(message)) {
+        connection.send(message.createErrorReply(QDBusError::InvalidArgs,
+                                                 QStringLiteral("arguments of the wrong type")));
+        return true;
+    }
     const QString member = message.member();
     const QVariantList args = message.arguments();
     const auto point = [&args]() -> QPoint {

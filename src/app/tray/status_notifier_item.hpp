@@ -67,6 +67,7 @@ private:
     bool started_ = false;
     bool registered_ = false;
     int attempts_ = 0;  // registrations asked of the current watcher
+    unsigned watcherGeneration_ = 0;  // counts the watchers seen, to drop stale answers
     QString iconKey_;
     SniPixmaps pixmaps_;
     QString toolTip_;
