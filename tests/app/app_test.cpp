@@ -104,11 +104,13 @@ TEST(TrayItem, ToolTipsArePlainTextThatShowsNetworkTextLiterally) {
     EXPECT_EQ(TrayItem::busToolTip(live), QStringLiteral("22°C\nST-00012345 · Live LAN weather"));
     EXPECT_EQ(TrayItem::dockedToolTip(live), QStringLiteral("22°C  ST-00012345 · Live LAN weather"));
 
-    const StatusTitle odd{.title = "—°", .tooltip = "<b>ST</b>\x1b[2J · Live LAN weather"};
-    EXPECT_EQ(TrayItem::busToolTip(odd), QStringLiteral("—°\n‹b›ST‹/b›\uFFFD[2J · Live LAN weather"));
+    // Markup, a terminal escape, a line separator and a direction override from the network.
+    const StatusTitle odd{.title = "—°", .tooltip = "<b>ST</b>\x1b[2J\u2028\u202e · Live LAN weather"};
+    EXPECT_EQ(TrayItem::busToolTip(odd),
+              QStringLiteral("—°\n‹b›ST‹/b›\\u001b[2J\\u2028\\u202e · Live LAN weather"));
     QTextDocument shown;
     shown.setHtml(TrayItem::dockedToolTip(odd));
-    EXPECT_EQ(shown.toPlainText(), QStringLiteral("—°  <b>ST</b>\uFFFD[2J · Live LAN weather"));
+    EXPECT_EQ(shown.toPlainText(), QStringLiteral("—°  <b>ST</b>\\u001b[2J\\u2028\\u202e · Live LAN weather"));
 }
 
 TEST(TrayItem, AppliesTitlesAtMostTenTimesASecondAndTheLastOneWins) {

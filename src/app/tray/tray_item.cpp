@@ -10,6 +10,7 @@
 
 #include "app/tray/status_notifier_item.hpp"
 #include "app/tray/title_icon.hpp"
+#include "model/printable.hpp"
 
 namespace skerrow {
 
@@ -17,15 +18,10 @@ namespace {
 
 constexpr int kLookIntervalMs = 1000;
 
-// Text from the network, made safe for a bar: control characters become U+FFFD.
+// Text from the network as a tray shows it: control characters, line breaks and direction
+// overrides escaped visibly, as on a terminal.
 QString printable(const std::string& text) {
-    QString result = QString::fromStdString(text);
-    for (QChar& c : result) {
-        if (c.category() == QChar::Other_Control) {
-            c = QChar(0xFFFD);
-        }
-    }
-    return result;
+    return QString::fromStdString(skerrow::printable(text));
 }
 
 }  // namespace
@@ -57,7 +53,7 @@ TrayItem::TrayItem(Actions actions) : actions_(std::move(actions)) {
                 }
                 setVisible(registered || docked_ != nullptr);
                 if (!registered) {
-                    look_.start();
+                    keepLooking();
                 }
             },
         },
@@ -75,7 +71,13 @@ void TrayItem::start() {
     bus_->start();
     flush();
     lookForTray();
-    if (!visible_) {
+    keepLooking();
+}
+
+void TrayItem::keepLooking() {
+    // Watchers are announced by the bus; only a tray that docks icons, which exists on X11
+    // alone, has to be looked for.
+    if (!visible_ && QGuiApplication::platformName() == QLatin1String("xcb")) {
         look_.start();
     }
 }

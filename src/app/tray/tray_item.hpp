@@ -59,6 +59,7 @@ public:
 
 private:
     void flush();
+    void keepLooking();
     void lookForTray();
     void showDocked();
     void drawDocked();
