@@ -1,9 +1,13 @@
 #include "app/single_instance.hpp"
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
+#include <fcntl.h>
 #include <iostream>
 #include <optional>
+#include <thread>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -86,9 +90,42 @@ QStringList SingleInstance::defaultCandidates() {
 
 SingleInstance::SingleInstance(QStringList candidates) : candidates_(std::move(candidates)) {}
 
-SingleInstance::~SingleInstance() = default;
+SingleInstance::~SingleInstance() {
+    unlock();
+}
 
-bool SingleInstance::askRunningToReopen() const {
+void SingleInstance::lock() {
+    if (candidates_.isEmpty() || lock_ >= 0) {
+        return;
+    }
+    // Beside the first socket, in a folder only this user may enter.
+    const QByteArray path = QFile::encodeName(candidates_.first() + QStringLiteral(".lock"));
+    lock_ = open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (lock_ < 0) {
+        return;
+    }
+    // A launch that hangs before it serves must not hold up the next one for ever.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (flock(lock_, LOCK_EX | LOCK_NB) != 0) {
+        if (errno != EWOULDBLOCK || std::chrono::steady_clock::now() >= deadline) {
+            unlock();
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+}
+
+void SingleInstance::unlock() {
+    if (lock_ >= 0) {
+        close(lock_);
+        lock_ = -1;
+    }
+}
+
+bool SingleInstance::askRunningToReopen() {
+    // Held until serve() listens: two launches at the same moment cannot both find nobody
+    // and both serve.
+    lock();
     for (const QString& path : candidates_) {
         QLocalSocket socket;
         socket.connectToServer(path);
@@ -108,6 +145,10 @@ bool SingleInstance::askRunningToReopen() const {
 }
 
 bool SingleInstance::serve(std::function<void()> reopen) {
+    struct Unlock {
+        SingleInstance* self;
+        ~Unlock() { self->unlock(); }
+    } unlockAfterwards{this};
     for (const QString& path : candidates_) {
         auto server = std::make_unique<QLocalServer>();
         server->setSocketOptions(QLocalServer::UserAccessOption);

@@ -22,8 +22,10 @@ public:
     SingleInstance(const SingleInstance&) = delete;
     SingleInstance& operator=(const SingleInstance&) = delete;
 
-    // True when an instance of this user answered and was asked to open its panel.
-    bool askRunningToReopen() const;
+    // True when an instance of this user answered and was asked to open its panel. From here
+    // until serve() returns, other launches of this user wait (at most a few seconds) before
+    // they ask, so that of two launches at the same moment one serves and the other asks it.
+    bool askRunningToReopen();
 
     // Serves later launches; `reopen` runs on the main thread for each. A socket left by an
     // instance that crashed is replaced. A candidate where the socket cannot be made is
@@ -41,7 +43,11 @@ public:
     static QStringList defaultCandidates();
 
 private:
+    void lock();
+    void unlock();
+
     QStringList candidates_;
+    int lock_ = -1;
     QString served_;
     std::unique_ptr<QLocalServer> server_;
 };

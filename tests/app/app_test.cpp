@@ -17,6 +17,7 @@
 #include <QTextDocument>
 #include <cmath>
 #include <map>
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -192,12 +193,50 @@ TEST(SingleInstance, ASecondLaunchAsksTheFirstToReopen) {
     SingleInstance first({path});
     int reopened = 0;
     ASSERT_TRUE(first.serve([&] { ++reopened; }));
-    const SingleInstance second({path});
+    SingleInstance second({path});
     ASSERT_TRUE(second.askRunningToReopen());
     EXPECT_TRUE(processUntil([&] { return reopened == 1; }));
 
-    const SingleInstance nobody({path + QStringLiteral(".none")});
+    SingleInstance nobody({path + QStringLiteral(".none")});
     EXPECT_FALSE(nobody.askRunningToReopen());
+}
+
+TEST(SingleInstance, OfTwoLaunchesAtTheSameMomentOneServesAndTheOtherAsksIt) {
+    const Scratch scratch;
+    const QString path = scratch / QStringLiteral("skerrow.socket");
+    int start[2];
+    ASSERT_EQ(pipe(start), 0);
+    // Each launch asks, takes a while to get going (as the application does before it
+    // serves), serves, and stays up long enough to be asked.
+    const auto launch = [&] {
+        const pid_t child = fork();
+        if (child == 0) {
+            close(start[1]);
+            char go = 0;
+            (void)!read(start[0], &go, 1);
+            SingleInstance instance({path});
+            if (instance.askRunningToReopen()) {
+                _exit(10);
+            }
+            usleep(300 * 1000);
+            const bool served = instance.serve([] {});
+            usleep(1000 * 1000);
+            _exit(served ? 20 : 1);
+        }
+        return child;
+    };
+    const pid_t a = launch();
+    const pid_t b = launch();
+    close(start[0]);
+    close(start[1]);  // both go
+    std::multiset<int> codes;
+    for (const pid_t child : {a, b}) {
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        codes.insert(WEXITSTATUS(status));
+    }
+    EXPECT_EQ(codes, (std::multiset<int>{10, 20})) << "10: handed over, 20: served";
 }
 
 TEST(SingleInstance, ServesAtTheNextCandidateWhenOneCannotListenAndTheSecondLaunchFindsIt) {
