@@ -1,10 +1,11 @@
 #include "platform/atomic_file.hpp"
 
-#include <atomic>
 #include <cerrno>
 #include <charconv>
+#include <cstdio>
 #include <fcntl.h>
 #include <mutex>
+#include <random>
 #include <set>
 #include <signal.h>
 #include <unistd.h>
@@ -42,7 +43,7 @@ bool processRuns(pid_t pid) {
     return kill(pid, 0) == 0 || errno == EPERM;
 }
 
-// Removes ".<name>~<pid>-<n>.tmp" files in `folder` whose process no longer runs.
+// Removes ".<name>~<pid>-<random>.tmp" files in `folder` whose process no longer runs.
 void removeLeftovers(const std::filesystem::path& folder, const std::string& prefix) {
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
@@ -77,12 +78,15 @@ std::error_code writeFileAtomically(const std::filesystem::path& path, std::stri
     if (firstVisit(folder, prefix)) {
         removeLeftovers(folder, prefix);
     }
-    static std::atomic<unsigned long> counter{0};
+    // A random part after the process id, so that in a shared folder no other user can take
+    // the names this process will try next.
+    thread_local std::mt19937_64 random{std::random_device{}()};
     std::filesystem::path temporary;
     int fd = -1;
     for (int attempt = 0; fd < 0 && attempt < 16; ++attempt) {
-        temporary =
-            folder / (prefix + std::to_string(getpid()) + "-" + std::to_string(counter++) + ".tmp");
+        char suffix[17];
+        std::snprintf(suffix, sizeof suffix, "%016llx", static_cast<unsigned long long>(random()));
+        temporary = folder / (prefix + std::to_string(getpid()) + "-" + suffix + ".tmp");
         fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST) {
             return lastError();

@@ -9,7 +9,7 @@ namespace skerrow {
 // Replaces the file at `path` with `bytes` in one step: readers see the old content or the
 // new, never a mix, and after a power loss the old content or the new, never an empty
 // file. Writes a short-named temporary file beside the target (".<up to 24 bytes of the
-// name>~<pid>-<n>.tmp", so a target name of any length works), flushes it to disk, then
+// name>~<pid>-<random>.tmp", so a target name of any length works), flushes it to disk, then
 // renames it over the target. The new file gets the usual permissions (0666 less the
 // umask). On failure the target is untouched and no temporary file is left.
 //
