@@ -244,12 +244,14 @@ simdjson::dom::parser* threadParser() {
 
 // The slow road, for numbers that simdjson does not take but the JSON grammar allows (an
 // integer beyond 64 bits reads as a double) and those it rightly refuses (1e999): the
-// tree's reader decides.
-std::optional<DecodedPacket> readByTree(std::span<const std::uint8_t> data) {
+// tree's reader decides. The packet keeps the text as received: written back from the tree,
+// numbers such as 1e14 would grow, and the stored size would no longer be the datagram's.
+std::optional<DecodedPacket> readByTree(std::string_view json) {
+    const std::span<const std::uint8_t> data(reinterpret_cast<const std::uint8_t*>(json.data()), json.size());
     if (!nestingWithin(data, PacketParser::kMaxNesting)) {
         return std::nullopt;
     }
-    const Packet packet = Json::parse(data.begin(), data.end(), nullptr, /*allow_exceptions=*/false);
+    const Packet packet = Json::parse(json.begin(), json.end(), nullptr, /*allow_exceptions=*/false);
     if (!packet.is_object()) {  // also a parse error, which yields a discarded value
         return std::nullopt;
     }
@@ -257,7 +259,7 @@ std::optional<DecodedPacket> readByTree(std::span<const std::uint8_t> data) {
     if (!accepted(m)) {
         return std::nullopt;
     }
-    return reduced(std::move(m), JsonText(packet));
+    return reduced(std::move(m), JsonText::trusted(std::string(json)));
 }
 
 }  // namespace
@@ -275,11 +277,11 @@ std::optional<DecodedPacket> PacketParser::read(std::span<const std::uint8_t> da
     const std::string_view json = bytes.starts_with(kByteOrderMark) ? bytes.substr(kByteOrderMark.size()) : bytes;
     simdjson::dom::parser* parser = threadParser();
     if (parser == nullptr) {
-        return readByTree(data);
+        return readByTree(json);
     }
     const auto document = parser->parse(json.data(), json.size());
     if (document.error() == simdjson::NUMBER_ERROR) {
-        return readByTree(data);
+        return readByTree(json);
     }
     simdjson::dom::object object;
     if (document.get_object().get(object) != simdjson::SUCCESS) {

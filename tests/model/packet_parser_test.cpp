@@ -123,7 +123,8 @@ TEST(PacketParser, AcceptsWhatOnlyLaterStagesJudge) {
 }
 
 // Where the fast reader and the tree's reader could part ways, read() must give what the
-// tree gives: the same verdict, the last of repeated keys, escaped keys unescaped.
+// tree gives: the same verdict, the last of repeated keys, escaped keys unescaped; and it
+// stores the packet's own text either way.
 TEST(PacketParser, ReadsWhatTheTreeReads) {
     struct Case {
         const char* name;
@@ -160,6 +161,8 @@ TEST(PacketParser, ReadsWhatTheTreeReads) {
             EXPECT_EQ(packet->values, c.values);
             EXPECT_EQ(packet->serial, "ST-1");
             EXPECT_EQ(PacketParser::reduce(packet->text.tree()).values, c.values);
+            // What is stored is what came, never a longer rewriting of it.
+            EXPECT_LE(packet->text.size(), c.text.size());
         }
     }
 }
