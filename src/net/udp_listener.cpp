@@ -86,6 +86,11 @@ private:
         enum Kind { Watch, Close, Exit } kind;
         int fd;
     };
+    // What one drain read: datagrams, and their bytes.
+    struct Drained {
+        std::size_t datagrams = 0;
+        std::size_t bytes = 0;
+    };
 
     void send(Command command) {
         {
@@ -111,9 +116,9 @@ private:
                 return;
             }
             if (socket >= 0 && (fds[1].revents & POLLIN) != 0) {
-                const std::size_t read = drain(socket, batch);
+                const Drained drained = drain(socket, batch);
                 const auto now = Clock::now();
-                pace(read, now - lastDrain);
+                pace(drained, now - lastDrain);
                 lastDrain = now;
             }
         }
@@ -124,11 +129,19 @@ private:
     // as long as about kGather of them take to arrive at the rate just seen, and never more
     // than kMaxPause, so the kernel's buffer holds what arrives meanwhile. An isolated
     // datagram, or a flood that fills whole batches, is read at once. Commands still end
-    // the pause at once.
-    void pace(std::size_t read, Clock::duration sinceLastDrain) const {
+    // the pause at once. Large datagrams are read at once too: the buffer the kernel granted
+    // (often far less than asked for) may hold only a few of them, and what does not fit is
+    // dropped, the real station's packets with the rest.
+    void pace(Drained drained, Clock::duration sinceLastDrain) const {
         constexpr auto kMaxPause = std::chrono::microseconds(2000);
         constexpr std::size_t kGather = 32;
+        // What the kernel charges a datagram beyond its bytes, roughly, for the estimate.
+        constexpr std::size_t kOverhead = 1024;
+        const std::size_t read = drained.datagrams;
         if (read == 0 || read >= kGather || sinceLastDrain >= kMaxPause) {
+            return;
+        }
+        if (kGather * (drained.bytes / read + kOverhead) > receiveBuffer_ / 4) {
             return;
         }
         const auto pause = std::min<Clock::duration>(kMaxPause, sinceLastDrain * kGather / read);
@@ -157,6 +170,11 @@ private:
             }
             if (command.kind == Command::Watch) {
                 socket = command.fd;
+                int granted = 0;
+                socklen_t length = sizeof granted;
+                receiveBuffer_ = getsockopt(socket, SOL_SOCKET, SO_RCVBUF, &granted, &length) == 0 && granted > 0
+                                     ? static_cast<std::size_t>(granted)
+                                     : 0;
             } else if (command.kind == Command::Exit) {
                 return false;
             }
@@ -185,9 +203,8 @@ private:
     // Reads batches until the socket is empty, an error occurs or a command waits. A batch
     // that comes back short means the socket held no more at that moment, so the worker
     // returns to poll() instead of asking again.
-    // Returns the number of datagrams read.
-    std::size_t drain(int socket, Batch& batch) const {
-        std::size_t read = 0;
+    Drained drain(int socket, Batch& batch) const {
+        Drained read;
         while (!pending_.load(std::memory_order_acquire)) {
             for (std::size_t i = 0; i < kBatch; ++i) {
                 batch.messages[i].msg_hdr.msg_namelen = sizeof batch.senders[i];
@@ -196,10 +213,11 @@ private:
             if (count <= 0) {
                 return read;
             }
-            read += static_cast<std::size_t>(count);
+            read.datagrams += static_cast<std::size_t>(count);
             const auto receive = callback(&UDPListener::receive);
             for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i) {
                 const std::size_t length = batch.messages[i].msg_len;
+                read.bytes += length;
                 if (length == 0 || !receive || !*receive || listener_.expired()) {
                     continue;
                 }
@@ -235,6 +253,7 @@ private:
     std::mutex mutex_;
     std::deque<Command> commands_;
     std::atomic<bool> pending_{false};
+    std::size_t receiveBuffer_ = 0;  // what the kernel granted the watched socket; worker only
 };
 
 std::shared_ptr<UDPListener> UDPListener::create(std::uint16_t port) {
