@@ -67,6 +67,22 @@ void pinReceiver() {
 
 // ---- contenders: each returns the number of datagrams it took in -------------------------
 
+// Runs the event loop until the sender has finished (`offered.sent` is set) and the count of
+// packets taken in stops growing.
+void runUntilIntakeSettles(const WeatherModel& model, const bench::Offered& offered) {
+    QEventLoop loop;
+    std::uint64_t seen = 0;
+    QTimer watchdog;
+    QObject::connect(&watchdog, &QTimer::timeout, [&] {
+        if (offered.sent != 0 && model.packetsTaken() == seen) {
+            loop.quit();
+        }
+        seen = model.packetsTaken();
+    });
+    watchdog.start(300);
+    loop.exec();
+}
+
 std::uint64_t skerrowIntake(double rate, double seconds, bench::Offered& offered) {
     auto queue = std::make_shared<QtMainQueue>();
     auto model = WeatherModel::create({.queue = queue,
@@ -74,18 +90,7 @@ std::uint64_t skerrowIntake(double rate, double seconds, bench::Offered& offered
                                        .loginItem = std::make_shared<NoLoginItem>(),
                                        .port = 0});
     std::thread feeder([&] { offered = bench::sendMix(model->listener().boundPort(), rate, seconds); });
-    // Runs the event loop until the count stops growing after the sender has finished.
-    QEventLoop loop;
-    std::uint64_t seen = 0;
-    QTimer watchdog;
-    QObject::connect(&watchdog, &QTimer::timeout, [&] {
-        if (offered.sent != 0 && model->packetsTaken() == seen) {
-            loop.quit();
-        }
-        seen = model->packetsTaken();
-    });
-    watchdog.start(300);
-    loop.exec();
+    runUntilIntakeSettles(*model, offered);
     feeder.join();
     return model->packetsTaken();
 }
@@ -180,17 +185,7 @@ void floodOfNewSerials() {
                                          {}, error)
                            .value_or(0);
     });
-    QEventLoop loop;
-    std::uint64_t seen = 0;
-    QTimer watchdog;
-    QObject::connect(&watchdog, &QTimer::timeout, [&] {
-        if (offered.sent != 0 && model->packetsTaken() == seen) {
-            loop.quit();
-        }
-        seen = model->packetsTaken();
-    });
-    watchdog.start(300);
-    loop.exec();
+    runUntilIntakeSettles(*model, offered);
     feeder.join();
     std::printf("\nflood of 100,000 packets from made-up serials: %llu taken in, %zu stations, %zu hubs, "
                 "stored %zu kB, RSS growth %ld kB, peak RSS %ld kB\n",

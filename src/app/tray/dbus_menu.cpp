@@ -122,9 +122,7 @@ void DBusMenu::activate(int id, const QString& event) const {
 }
 
 bool DBusMenu::handleMessage(const QDBusMessage& message, const QDBusConnection& connection) {
-    if (!argumentsFit(message)) {
-        connection.send(message.createErrorReply(QDBusError::InvalidArgs,
-                                                 QStringLiteral("arguments of the wrong type")));
+    if (refuseMisfitCall(message, connection)) {
         return true;
     }
     const QString member = message.member();

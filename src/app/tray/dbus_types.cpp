@@ -21,7 +21,7 @@ SniPixmap SniPixmap::fromImage(const QImage& drawn) {
     return pixmap;
 }
 
-bool argumentsFit(const QDBusMessage& message) {
+bool refuseMisfitCall(const QDBusMessage& message, const QDBusConnection& connection) {
     static const QHash<QString, QString> kSignatures = {
         // org.freedesktop.DBus.Properties
         {QStringLiteral("Get"), QStringLiteral("ss")},
@@ -42,7 +42,11 @@ bool argumentsFit(const QDBusMessage& message) {
         {QStringLiteral("AboutToShowGroup"), QStringLiteral("ai")},
     };
     const auto expected = kSignatures.find(message.member());
-    return expected == kSignatures.end() || *expected == message.signature();
+    if (expected == kSignatures.end() || *expected == message.signature()) {
+        return false;
+    }
+    connection.send(message.createErrorReply(QDBusError::InvalidArgs, QStringLiteral("arguments of the wrong type")));
+    return true;
 }
 
 void registerDBusTypes() {

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QDBusArgument>
+#include <QDBusConnection>
 #include <QDBusMessage>
 #include <QImage>
 #include <QList>
@@ -48,10 +49,11 @@ using MenuItemPropertiesList = QList<MenuItemProperties>;
 
 void registerDBusTypes();
 
-// Whether a call to the item or its menu carries the arguments its method takes. Any program
-// on the session bus may call them, and reading an argument of another type can crash the
-// demarshaller; callers answer a call that does not fit with an InvalidArgs error.
-bool argumentsFit(const QDBusMessage& message);
+// Answers a call to the item or its menu that does not carry the arguments its method takes
+// with an InvalidArgs error, and then returns true: the call is not to be read further. Any
+// program on the session bus may call them, and reading an argument of another type can
+// crash the demarshaller.
+bool refuseMisfitCall(const QDBusMessage& message, const QDBusConnection& connection);
 
 QDBusArgument& operator<<(QDBusArgument& argument, const SniPixmap& pixmap);
 const QDBusArgument& operator>>(const QDBusArgument& argument, SniPixmap& pixmap);

@@ -222,9 +222,7 @@ QString StatusNotifierItem::introspect(const QString& /*path*/) const {
 }
 
 bool StatusNotifierItem::handleMessage(const QDBusMessage& message, const QDBusConnection& connection) {
-    if (!argumentsFit(message)) {
-        connection.send(message.createErrorReply(QDBusError::InvalidArgs,
-                                                 QStringLiteral("arguments of the wrong type")));
+    if (refuseMisfitCall(message, connection)) {
         return true;
     }
     const QString member = message.member();
