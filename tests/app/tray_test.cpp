@@ -15,7 +15,9 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QRegularExpression>
+#include <QDBusPendingCall>
 #include <filesystem>
+#include <numeric>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -54,8 +56,10 @@ bool until(const std::function<bool()>& done, std::chrono::milliseconds timeout 
 // A status notifier watcher with a host, on its own connection: it records registrations.
 class Watcher : public QDBusVirtualObject {
 public:
-    explicit Watcher(const QString& connectionName)
-        : bus_(QDBusConnection::connectToBus(QDBusConnection::SessionBus, connectionName)), name_(connectionName) {
+    explicit Watcher(const QString& connectionName, const QString& address = {})
+        : bus_(address.isEmpty() ? QDBusConnection::connectToBus(QDBusConnection::SessionBus, connectionName)
+                                 : QDBusConnection::connectToBus(address, connectionName)),
+          name_(connectionName) {
         bus_.registerVirtualObject(QStringLiteral("/StatusNotifierWatcher"), this);
         appeared_.start();
         bus_.registerService(kWatcher);
@@ -80,6 +84,8 @@ public:
         return true;
     }
 
+    [[nodiscard]] QDBusConnection bus() const { return bus_; }
+
     std::vector<QString> items;
     qint64 registeredAfter = -1;
 
@@ -88,6 +94,15 @@ private:
     QString name_;
     QElapsedTimer appeared_;
 };
+
+QVariant itemPropertyOn(const QDBusConnection& bus, const QString& service, const QString& name) {
+    QDBusMessage call = QDBusMessage::createMethodCall(service, QStringLiteral("/StatusNotifierItem"),
+                                                       QStringLiteral("org.freedesktop.DBus.Properties"),
+                                                       QStringLiteral("Get"));
+    call << kItem << name;
+    const QDBusMessage reply = QDBusConnection(bus).call(call, QDBus::Block, 5000);
+    return reply.arguments().value(0).value<QDBusVariant>().variant();
+}
 
 QVariant itemProperty(const QString& service, const QString& name) {
     QDBusMessage call = QDBusMessage::createMethodCall(service, QStringLiteral("/StatusNotifierItem"),
@@ -226,6 +241,84 @@ TEST_F(Tray, RegistersWithALateWatcherFollowsTheTitleAndQuitsFromItsMenu) {
     const auto exit = app.waitForExit();
     ASSERT_TRUE(exit) << "Quit did not end the application";
     EXPECT_TRUE(WIFEXITED(*exit) && WEXITSTATUS(*exit) == 0) << app.err();
+}
+
+// A session bus of the test's own, at a fixed address, so that it can be restarted.
+class Bus {
+public:
+    explicit Bus(const fs::path& socket) : socket_(socket) { start(); }
+
+    [[nodiscard]] QString address() const { return QStringLiteral("unix:path=") + QString::fromStdString(socket_.string()); }
+
+    void start() {
+        fs::remove(socket_);
+        daemon_ = std::make_unique<test::ChildProcess>(std::vector<std::string>{
+            DBUS_DAEMON, "--session", "--nofork", "--address=" + address().toStdString()});
+        test::eventually([&] { return fs::exists(socket_); }, 10s);
+    }
+    void stop() { daemon_.reset(); }
+
+private:
+    fs::path socket_;
+    std::unique_ptr<test::ChildProcess> daemon_;
+};
+
+QDBusMessage menuCall(const QString& service, const QString& member, const QVariantList& arguments) {
+    QDBusMessage message = QDBusMessage::createMethodCall(service, QStringLiteral("/MenuBar"),
+                                                          QStringLiteral("com.canonical.dbusmenu"), member);
+    message.setArguments(arguments);
+    return message;
+}
+
+TEST_F(Tray, BoundsWhatAnyProgramOnTheBusAsksOfTheMenuAndRegistersAgainAfterTheBusRestarts) {
+    Bus bus(home / "bus");
+    auto env = environment();
+    env["DBUS_SESSION_BUS_ADDRESS"] = bus.address().toStdString();
+    test::ChildProcess app({SKERROW_EXECUTABLE}, env);
+    const QString service = QStringLiteral("org.kde.StatusNotifierItem-%1-1").arg(app.pid());
+    auto watcher = std::make_unique<Watcher>(QStringLiteral("own-bus-watcher-1"), bus.address());
+    ASSERT_TRUE(until([&] { return !watcher->items.empty(); })) << app.err();
+    QDBusConnection client = watcher->bus();
+
+    // Only the ids the menu has, each once; more ids than it has items are refused.
+    const QDBusMessage some = client.call(
+        menuCall(service, QStringLiteral("GetGroupProperties"),
+                 {QVariant::fromValue(QList<int>{2, 7, 2}), QStringList()}), QDBus::Block, 5000);
+    const auto items = qdbus_cast<MenuItemPropertiesList>(some.arguments().value(0));
+    ASSERT_EQ(items.size(), 1) << some.errorMessage().toStdString();
+    EXPECT_EQ(items.front().id, 2);
+    EXPECT_EQ(items.front().properties.value(QStringLiteral("label")).toString(), QStringLiteral("Quit Skerrow"));
+    const QDBusMessage four = client.call(
+        menuCall(service, QStringLiteral("GetGroupProperties"), {QVariant::fromValue(QList<int>{0, 1, 2, 1}), QStringList()}),
+        QDBus::Block, 5000);
+    EXPECT_EQ(four.errorName(), QStringLiteral("org.freedesktop.DBus.Error.InvalidArgs"));
+
+    // A flood of ids: the item keeps answering while it comes in, and stays on the bus.
+    for (const int count : {300'000, 1'000'000}) {
+        SCOPED_TRACE(count);
+        QList<int> ids(count);
+        std::iota(ids.begin(), ids.end(), 0);
+        QDBusPendingCall flood = client.asyncCall(
+            menuCall(service, QStringLiteral("GetGroupProperties"), {QVariant::fromValue(ids), QStringList()}), 60000);
+        QElapsedTimer answered;
+        answered.start();
+        EXPECT_EQ(itemPropertyOn(client, service, QStringLiteral("Id")), QStringLiteral("skerrow"));
+        std::printf("%d ids: a Get meanwhile answered in %lld ms\n", count, static_cast<long long>(answered.elapsed()));
+        EXPECT_LT(answered.elapsed(), 500);
+        flood.waitForFinished();
+        std::printf("%d ids: %s\n", count, qPrintable(flood.error().name()));
+        EXPECT_TRUE(flood.isError());
+        EXPECT_TRUE(client.interface()->isServiceRegistered(service).value());
+    }
+
+    // The bus restarts: the item connects again and registers with the new watcher.
+    watcher.reset();
+    bus.stop();
+    bus.start();
+    watcher = std::make_unique<Watcher>(QStringLiteral("own-bus-watcher-2"), bus.address());
+    ASSERT_TRUE(until([&] { return !watcher->items.empty(); })) << "no registration after the bus restarted\n" << app.err();
+    EXPECT_EQ(watcher->items.front(), service);
+    EXPECT_EQ(itemPropertyOn(watcher->bus(), service, QStringLiteral("Id")), QStringLiteral("skerrow"));
 }
 
 }  // namespace

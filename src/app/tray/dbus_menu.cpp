@@ -4,6 +4,8 @@
 #include <QDBusMessage>
 #include <QDBusVariant>
 #include <QTimer>
+#include <optional>
+#include <utility>
 
 #include "app/tray/dbus_types.hpp"
 
@@ -15,6 +17,7 @@ const QString kInterface = QStringLiteral("com.canonical.dbusmenu");
 const QString kProperties = QStringLiteral("org.freedesktop.DBus.Properties");
 const QString kIntrospectable = QStringLiteral("org.freedesktop.DBus.Introspectable");
 constexpr uint kRevision = 1;  // the menu never changes
+const QString kTooMany = QStringLiteral("more ids than the menu has items");
 
 const char* const kIntrospection = R"xml(<interface name="com.canonical.dbusmenu">
   <property name="Version" type="u" access="read"/>
@@ -108,6 +111,46 @@ QVariantMap DBusMenu::properties(int id) const {
             {QStringLiteral("visible"), true}};
 }
 
+std::size_t DBusMenu::itemCount() const {
+    return entries_.size() + 1;  // the root too
+}
+
+bool DBusMenu::known(int id) const {
+    return id >= 0 && id <= static_cast<int>(entries_.size());
+}
+
+std::optional<QList<int>> DBusMenu::readIds(const QVariant& argument) const {
+    // Any program may send millions of ids: reading stops one past the most a caller can
+    // mean, so that the work is bounded by the menu, not by the call.
+    const QDBusArgument array = argument.value<QDBusArgument>();
+    QList<int> ids;
+    array.beginArray();
+    while (!array.atEnd()) {
+        if (static_cast<std::size_t>(ids.size()) == itemCount()) {
+            return std::nullopt;
+        }
+        int id = 0;
+        array >> id;
+        ids.append(id);
+    }
+    array.endArray();
+    return ids;
+}
+
+std::optional<QList<int>> DBusMenu::knownIds(const QVariant& argument) const {
+    std::optional<QList<int>> ids = readIds(argument);
+    if (!ids) {
+        return std::nullopt;
+    }
+    QList<int> answered;
+    for (const int id : *ids) {
+        if (known(id) && !answered.contains(id)) {
+            answered.append(id);
+        }
+    }
+    return answered;
+}
+
 void DBusMenu::activate(int id, const QString& event) const {
     if (event != QLatin1String("clicked") || id < 1 || id > static_cast<int>(entries_.size())) {
         return;
@@ -151,11 +194,16 @@ bool DBusMenu::handleMessage(const QDBusMessage& message, const QDBusConnection&
         }
         reply = message.createReply({QVariant::fromValue(kRevision), QVariant::fromValue(layout)});
     } else if (member == QLatin1String("GetGroupProperties") && !args.isEmpty()) {
-        MenuItemPropertiesList items;
-        for (const int id : qdbus_cast<QList<int>>(args[0])) {
-            items.append({id, properties(id)});
+        const std::optional<QList<int>> ids = knownIds(args[0]);
+        if (!ids) {
+            reply = message.createErrorReply(QDBusError::InvalidArgs, kTooMany);
+        } else {
+            MenuItemPropertiesList items;
+            for (const int id : *ids) {
+                items.append({id, properties(id)});
+            }
+            reply = message.createReply(QVariant::fromValue(items));
         }
-        reply = message.createReply(QVariant::fromValue(items));
     } else if (member == QLatin1String("GetProperty") && args.size() == 2) {
         const QVariant value = properties(args[0].toInt()).value(args[1].toString());
         reply = message.createReply(QVariant::fromValue(QDBusVariant(value.isValid() ? value : QString())));
@@ -163,9 +211,11 @@ bool DBusMenu::handleMessage(const QDBusMessage& message, const QDBusConnection&
         activate(args[0].toInt(), args[1].toString());
         reply = message.createReply();
     } else if (member == QLatin1String("EventGroup") && !args.isEmpty()) {
+        // Read before acting: a call with more events than the menu has items does nothing.
         const QDBusArgument events = args[0].value<QDBusArgument>();
+        std::vector<std::pair<int, QString>> read;
         events.beginArray();
-        while (!events.atEnd()) {
+        while (!events.atEnd() && read.size() <= itemCount()) {
             int id = 0;
             QString event;
             QDBusVariant data;
@@ -173,14 +223,38 @@ bool DBusMenu::handleMessage(const QDBusMessage& message, const QDBusConnection&
             events.beginStructure();
             events >> id >> event >> data >> timestamp;
             events.endStructure();
-            activate(id, event);
+            read.emplace_back(id, event);
         }
-        events.endArray();
-        reply = message.createReply(QVariant::fromValue(QList<int>()));
+        if (read.size() > itemCount()) {
+            reply = message.createErrorReply(QDBusError::InvalidArgs, kTooMany);
+        } else {
+            events.endArray();
+            QList<int> unknown;
+            for (const auto& [id, event] : read) {
+                if (known(id)) {
+                    activate(id, event);
+                } else {
+                    unknown.append(id);
+                }
+            }
+            reply = message.createReply(QVariant::fromValue(unknown));
+        }
     } else if (member == QLatin1String("AboutToShow")) {
         reply = message.createReply(false);
-    } else if (member == QLatin1String("AboutToShowGroup")) {
-        reply = message.createReply({QVariant::fromValue(QList<int>()), QVariant::fromValue(QList<int>())});
+    } else if (member == QLatin1String("AboutToShowGroup") && !args.isEmpty()) {
+        // Nothing ever needs an update; only the ids the menu does not have are named.
+        const std::optional<QList<int>> ids = readIds(args[0]);
+        if (!ids) {
+            reply = message.createErrorReply(QDBusError::InvalidArgs, kTooMany);
+        } else {
+            QList<int> unknown;
+            for (const int id : *ids) {
+                if (!known(id) && !unknown.contains(id)) {
+                    unknown.append(id);
+                }
+            }
+            reply = message.createReply({QVariant::fromValue(QList<int>()), QVariant::fromValue(unknown)});
+        }
     } else {
         reply = message.createErrorReply(QDBusError::UnknownMethod, QStringLiteral("unknown method ") + member);
     }

@@ -2,7 +2,9 @@
 
 #include <QDBusVirtualObject>
 #include <QString>
+#include <QList>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace skerrow {
@@ -25,6 +27,12 @@ public:
 private:
     QVariantMap properties(int id) const;
     void activate(int id, const QString& event) const;
+    [[nodiscard]] std::size_t itemCount() const;
+    [[nodiscard]] bool known(int id) const;
+    // The ids in an array argument (ai), or nullopt when it holds more than the menu has
+    // items; knownIds() keeps only the menu's own, each once, in the order asked.
+    [[nodiscard]] std::optional<QList<int>> readIds(const QVariant& argument) const;
+    [[nodiscard]] std::optional<QList<int>> knownIds(const QVariant& argument) const;
 
     std::vector<Entry> entries_;
 };

@@ -8,6 +8,7 @@
 #include <QDBusPendingReply>
 #include <QDBusVariant>
 #include <QTimer>
+#include <algorithm>
 
 namespace skerrow {
 
@@ -83,14 +84,23 @@ bool StatusNotifierItem::start() {
     if (!bus_.isConnected()) {
         return false;
     }
-    service_ = QStringLiteral("org.kde.StatusNotifierItem-%1-1").arg(QCoreApplication::applicationPid());
-    if (!bus_.registerService(service_)) {
-        service_ = bus_.baseService();  // the watcher then finds the item at its usual path
+    wantedService_ = QStringLiteral("org.kde.StatusNotifierItem-%1-1").arg(QCoreApplication::applicationPid());
+    reconnect_.setSingleShot(true);
+    QObject::connect(&reconnect_, &QTimer::timeout, this, [this] { reconnect(); });
+    return publish();
+}
+
+bool StatusNotifierItem::publish() {
+    QString service = wantedService_;
+    if (!bus_.registerService(service)) {
+        service = bus_.baseService();  // the watcher then finds the item at its usual path
     }
     if (!bus_.registerVirtualObject(kItemPath, this) || !bus_.registerVirtualObject(kMenuPath, menu_.get())) {
         return false;
     }
+    service_ = service;
     started_ = true;
+    watchForDisconnection();
     watcher_ = std::make_unique<QDBusServiceWatcher>(kWatcher, bus_, QDBusServiceWatcher::WatchForOwnerChange);
     QObject::connect(watcher_.get(), &QDBusServiceWatcher::serviceOwnerChanged, this,
                      [this](const QString& /*name*/, const QString& /*old*/, const QString& owner) {
@@ -106,6 +116,40 @@ bool StatusNotifierItem::start() {
         registerWithWatcher();
     }
     return true;
+}
+
+void StatusNotifierItem::watchForDisconnection() {
+    // The connection's own library says so with a local signal; Qt does not connect again.
+    bus_.connect(QString(), QStringLiteral("/org/freedesktop/DBus/Local"), QStringLiteral("org.freedesktop.DBus.Local"),
+                 QStringLiteral("Disconnected"), &reconnect_, SLOT(start()));
+    reconnect_.setInterval(0);
+    if (!bus_.isConnected()) {
+        reconnect_.start();  // lost before the hook was in place
+    }
+}
+
+void StatusNotifierItem::reconnect() {
+    if (bus_.isConnected()) {
+        return;
+    }
+    ++watcherGeneration_;  // answers still pending on the lost connection are void
+    watcher_.reset();
+    setRegistered(false);
+    if (!ownConnection_.isEmpty()) {
+        QDBusConnection::disconnectFromBus(ownConnection_);
+    }
+    ownConnection_ = QStringLiteral("skerrow-item-%1").arg(++connections_);
+    bus_ = QDBusConnection::connectToBus(QDBusConnection::SessionBus, ownConnection_);
+    if (!bus_.isConnected() || !publish()) {
+        // The bus may be restarting: try again, less and less often.
+        bus_.unregisterObject(kMenuPath);
+        bus_.unregisterObject(kItemPath);
+        reconnect_.start(reconnectMs_);
+        reconnectMs_ = std::min(reconnectMs_ * 2, kLongestReconnectMs);
+        return;
+    }
+    reconnectMs_ = kFirstReconnectMs;
+    attempts_ = 0;
 }
 
 bool StatusNotifierItem::watcherPresent() const {

@@ -4,6 +4,7 @@
 #include <QDBusServiceWatcher>
 #include <QDBusVirtualObject>
 #include <QPoint>
+#include <QTimer>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -17,7 +18,8 @@ namespace skerrow {
 // with its menu at /MenuBar. It registers with the status notifier watcher whenever one
 // appears (a panel that starts late, a panel that restarts), and tells `registeredChanged`
 // when it gains or loses a watcher. Setters send the matching change signal only when the
-// value changed. Main thread only.
+// value changed. When the bus drops the connection (the bus restarts, or something closed
+// it), the item connects again and registers anew. Main thread only.
 class StatusNotifierItem : public QDBusVirtualObject {
 public:
     struct Actions {
@@ -50,6 +52,9 @@ public:
     bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override;
 
 private:
+    bool publish();
+    void watchForDisconnection();
+    void reconnect();
     void registerWithWatcher();
     void setRegistered(bool registered);
     [[nodiscard]] QVariant property(const QString& name) const;
@@ -58,11 +63,18 @@ private:
 
     static constexpr int kAttempts = 10;
     static constexpr int kRetryMs = 500;
+    static constexpr int kFirstReconnectMs = 250;
+    static constexpr int kLongestReconnectMs = 8000;
 
     Actions actions_;
     QDBusConnection bus_;
     std::unique_ptr<DBusMenu> menu_;
     std::unique_ptr<QDBusServiceWatcher> watcher_;
+    QTimer reconnect_;
+    int reconnectMs_ = kFirstReconnectMs;
+    int connections_ = 0;     // connections of our own made so far
+    QString ownConnection_;   // the name of the current one, empty while on the first
+    QString wantedService_;
     QString service_;
     bool started_ = false;
     bool registered_ = false;
