@@ -50,7 +50,9 @@ int runDesktop(const Options& options, const std::vector<std::string>& arguments
         return 0;
     }
     AppDelegate delegate(options, arguments);
-    instance.serve([&delegate] { delegate.applicationShouldHandleReopen(); });
+    if (!instance.serve([&delegate] { delegate.applicationShouldHandleReopen(); }) && instance.handedOver()) {
+        return 0;  // an instance that started meanwhile serves, and reopened
+    }
     const SignalWatcher signalWatcher;
     QObject::connect(&application, &QCoreApplication::aboutToQuit, &delegate,
                      [&delegate] { delegate.applicationWillTerminate(); });

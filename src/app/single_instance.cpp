@@ -88,7 +88,8 @@ QStringList SingleInstance::defaultCandidates() {
     return candidates;
 }
 
-SingleInstance::SingleInstance(QStringList candidates) : candidates_(std::move(candidates)) {}
+SingleInstance::SingleInstance(QStringList candidates, std::chrono::milliseconds lockWait)
+    : candidates_(std::move(candidates)), lockWait_(lockWait) {}
 
 SingleInstance::~SingleInstance() {
     unlock();
@@ -105,7 +106,7 @@ void SingleInstance::lock() {
         return;
     }
     // A launch that hangs before it serves must not hold up the next one for ever.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    const auto deadline = std::chrono::steady_clock::now() + lockWait_;
     while (flock(lock_, LOCK_EX | LOCK_NB) != 0) {
         if (errno != EWOULDBLOCK || std::chrono::steady_clock::now() >= deadline) {
             unlock();
@@ -122,24 +123,37 @@ void SingleInstance::unlock() {
     }
 }
 
+namespace {
+
+enum class Answer { nobody, otherUser, reopened };
+
+// Asks the instance serving at `path` to reopen.
+Answer askToReopen(const QString& path) {
+    QLocalSocket socket;
+    socket.connectToServer(path);
+    if (!socket.waitForConnected(kTimeoutMs)) {
+        return Answer::nobody;
+    }
+    if (!sameUser(socket.socketDescriptor())) {
+        warn(QStringLiteral("%1 is served by another user; not handing over to it").arg(path));
+        return Answer::otherUser;
+    }
+    socket.write(kReopen);
+    socket.waitForBytesWritten(kTimeoutMs);
+    socket.disconnectFromServer();
+    return Answer::reopened;
+}
+
+}  // namespace
+
 bool SingleInstance::askRunningToReopen() {
     // Held until serve() listens: two launches at the same moment cannot both find nobody
     // and both serve.
     lock();
     for (const QString& path : candidates_) {
-        QLocalSocket socket;
-        socket.connectToServer(path);
-        if (!socket.waitForConnected(kTimeoutMs)) {
-            continue;
+        if (askToReopen(path) == Answer::reopened) {
+            return true;
         }
-        if (!sameUser(socket.socketDescriptor())) {
-            warn(QStringLiteral("%1 is served by another user; not handing over to it").arg(path));
-            continue;
-        }
-        socket.write(kReopen);
-        socket.waitForBytesWritten(kTimeoutMs);
-        socket.disconnectFromServer();
-        return true;
     }
     return false;
 }
@@ -158,24 +172,31 @@ bool SingleInstance::serve(std::function<void()> reopen) {
                      .arg(path));
             continue;
         }
-        if (!server->listen(path)) {
-            // Nobody answered on it a moment ago: it is left over from a crash. A folder
-            // there is left alone.
-            struct stat info {};
-            const bool exists = lstat(QFile::encodeName(path).constData(), &info) == 0;
-            if (exists && S_ISDIR(info.st_mode)) {
+        // Qt's listen() with access options puts its socket in place with a rename, which
+        // would take the place of a live one: whatever is there is asked first. Nobody
+        // answered when this launch asked, but the lock does not last for ever, and an
+        // instance may have started since. Only a socket nobody serves is replaced.
+        struct stat info {};
+        if (lstat(QFile::encodeName(path).constData(), &info) == 0) {
+            if (S_ISDIR(info.st_mode)) {
                 warn(QStringLiteral("cannot serve later launches at %1: a folder is in its place")
                          .arg(path));
                 continue;
             }
-            if (exists) {
-                QLocalServer::removeServer(path);
+            const Answer answer = S_ISSOCK(info.st_mode) ? askToReopen(path) : Answer::nobody;
+            if (answer == Answer::reopened) {
+                handedOver_ = true;
+                return false;
             }
-            if (!server->listen(path)) {
-                warn(QStringLiteral("cannot serve later launches at %1: %2")
-                         .arg(path, server->errorString()));
+            if (answer == Answer::otherUser) {
                 continue;
             }
+            QLocalServer::removeServer(path);
+        }
+        if (!server->listen(path)) {
+            warn(QStringLiteral("cannot serve later launches at %1: %2")
+                     .arg(path, server->errorString()));
+            continue;
         }
         server_ = std::move(server);
         served_ = path;

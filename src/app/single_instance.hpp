@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -17,7 +18,8 @@ namespace skerrow {
 // unusable. Either side talks only to a process of the same user (SO_PEERCRED).
 class SingleInstance {
 public:
-    explicit SingleInstance(QStringList candidates = defaultCandidates());
+    explicit SingleInstance(QStringList candidates = defaultCandidates(),
+                            std::chrono::milliseconds lockWait = std::chrono::seconds(5));
     ~SingleInstance();
     SingleInstance(const SingleInstance&) = delete;
     SingleInstance& operator=(const SingleInstance&) = delete;
@@ -28,10 +30,16 @@ public:
     bool askRunningToReopen();
 
     // Serves later launches; `reopen` runs on the main thread for each. A socket left by an
-    // instance that crashed is replaced. A candidate where the socket cannot be made is
+    // instance that crashed is replaced; one that an instance of this user serves (a launch
+    // that waited longer than the lock lasts finds one that started meanwhile) is asked to
+    // reopen instead, and then serve() returns false with handedOver() true: this launch
+    // is to end. A candidate where the socket cannot be made is
     // reported on standard error and the next one is tried. False when none can be used
     // (also reported): the application then runs without answering later launches.
     bool serve(std::function<void()> reopen);
+
+    // Whether serve() found a running instance and handed over to it.
+    [[nodiscard]] bool handedOver() const { return handedOver_; }
 
     // Where the socket is served, empty before serve() succeeds.
     [[nodiscard]] QString servedPath() const { return served_; }
@@ -47,7 +55,9 @@ private:
     void unlock();
 
     QStringList candidates_;
+    std::chrono::milliseconds lockWait_;
     int lock_ = -1;
+    bool handedOver_ = false;
     QString served_;
     std::unique_ptr<QLocalServer> server_;
 };

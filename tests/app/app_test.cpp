@@ -239,6 +239,75 @@ TEST(SingleInstance, OfTwoLaunchesAtTheSameMomentOneServesAndTheOtherAsksIt) {
     EXPECT_EQ(codes, (std::multiset<int>{10, 20})) << "10: handed over, 20: served";
 }
 
+TEST(SingleInstance, ALaunchHeldLongerThanTheLockHandsOverToTheOneThatServedMeanwhile) {
+    const Scratch scratch;
+    const QString path = scratch / QStringLiteral("skerrow.socket");
+    constexpr auto kLockWait = std::chrono::milliseconds(200);
+    // The first launch asks and then takes longer to serve than the lock lasts: the second
+    // stops waiting, finds nobody and serves.
+    SingleInstance held({path}, kLockWait);
+    ASSERT_FALSE(held.askRunningToReopen());
+    SingleInstance second({path}, kLockWait);
+    ASSERT_FALSE(second.askRunningToReopen());
+    int reopened = 0;
+    ASSERT_TRUE(second.serve([&] { ++reopened; }));
+
+    // The held launch serves at last: it reopens the running one instead of taking its socket.
+    int heldReopened = 0;
+    EXPECT_FALSE(held.serve([&] { ++heldReopened; }));
+    EXPECT_TRUE(held.handedOver());
+    EXPECT_TRUE(processUntil([&] { return reopened == 1; }));
+    EXPECT_TRUE(SingleInstance({path}).askRunningToReopen());
+    EXPECT_TRUE(processUntil([&] { return reopened == 2; }));
+    EXPECT_EQ(heldReopened, 0);
+    EXPECT_FALSE(second.handedOver());
+}
+
+TEST(SingleInstance, EveryLaunchSettlesOnTheSameNextPlaceWhenAnotherUserTookTheTemporaryFolder) {
+    if (getuid() != 0) {
+        GTEST_SKIP() << "needs root to make a folder of another user";
+    }
+    const Scratch scratch;
+    const QString temp = scratch / QStringLiteral("tmp");
+    const QString cache = scratch / QStringLiteral("cache");
+    QDir().mkpath(temp);
+    QDir().mkpath(cache);
+    const QString theirs = scratch / QStringLiteral("theirs");
+    QDir().mkpath(theirs);
+    ASSERT_EQ(chown(QFile::encodeName(theirs).constData(), 65534, 65534), 0);
+    const QByteArray oldTmp = qgetenv("TMPDIR");
+    const QByteArray oldRuntime = qgetenv("XDG_RUNTIME_DIR");
+    const QByteArray oldCache = qgetenv("XDG_CACHE_HOME");
+    qputenv("TMPDIR", temp.toUtf8());
+    qputenv("XDG_CACHE_HOME", cache.toUtf8());
+    qunsetenv("XDG_RUNTIME_DIR");
+    const QString taken = temp + QStringLiteral("/skerrow-") + QString::number(getuid());
+    const std::function<bool()> takers[] = {
+        [&] {
+            return mkdir(QFile::encodeName(taken).constData(), 0700) == 0 &&
+                   chown(QFile::encodeName(taken).constData(), 65534, 65534) == 0;
+        },
+        [&] { return QFile::link(theirs, taken); },
+    };
+    for (const auto& take : takers) {
+        QDir(taken).removeRecursively();
+        QFile::remove(taken);
+        ASSERT_TRUE(take());
+        SingleInstance first;
+        ASSERT_FALSE(first.askRunningToReopen());
+        int reopened = 0;
+        ASSERT_TRUE(first.serve([&] { ++reopened; }));
+        EXPECT_TRUE(first.servedPath().startsWith(cache)) << first.servedPath().toStdString();
+        EXPECT_TRUE(SingleInstance().askRunningToReopen());
+        EXPECT_TRUE(processUntil([&] { return reopened == 1; }));
+    }
+    QDir(taken).removeRecursively();
+    QFile::remove(taken);
+    qputenv("TMPDIR", oldTmp);
+    oldRuntime.isNull() ? qunsetenv("XDG_RUNTIME_DIR") : qputenv("XDG_RUNTIME_DIR", oldRuntime);
+    oldCache.isNull() ? qunsetenv("XDG_CACHE_HOME") : qputenv("XDG_CACHE_HOME", oldCache);
+}
+
 TEST(SingleInstance, ServesAtTheNextCandidateWhenOneCannotListenAndTheSecondLaunchFindsIt) {
     const Scratch scratch;
     const QString folderInTheWay = scratch / QStringLiteral("in-the-way.socket");
