@@ -1,6 +1,9 @@
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <fstream>
 #include <thread>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
@@ -10,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/qt/qt_main_queue.hpp"
+#include "platform/ini_text.hpp"
 #include "platform/qt/settings_preferences.hpp"
 
 namespace skerrow {
@@ -174,6 +178,148 @@ TEST(SettingsPreferences, WritesTextsThatQtsOwnIniReadingReadsTheSame) {
     EXPECT_EQ(preferences.boolean("imperial"), true);
 }
 
+TEST(SettingsPreferences, ReadsLinesEndedByCrOrLfOrCrLfAsQtDoes) {
+    for (const std::string end : {"\n", "\r\n", "\r"}) {
+        SCOPED_TRACE(testing::PrintToString(end));
+        const fs::path file = scratchFile("line-ends.ini");
+        fs::path aside = file;
+        aside += ".unreadable";
+        fs::remove(aside);
+        std::ofstream(file, std::ios::binary)
+            << "[General]" + end + "station=ST-REAL" + end + "fahrenheit=true" + end + end + "[panel]" + end + "note=\"a" + end + "b\"" + end;
+        ::testing::internal::CaptureStderr();
+        const SettingsPreferences preferences(file);
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+        EXPECT_EQ(preferences.text("station"), "ST-REAL");
+        EXPECT_EQ(preferences.boolean("fahrenheit"), true);
+        EXPECT_EQ(preferences.text("panel/note"), "a" + end + "b");  // a line break inside quotes is kept
+        EXPECT_FALSE(fs::exists(aside));
+
+        // A line that cannot be read is named by its number whatever the line ends.
+        std::ofstream(file, std::ios::binary) << "[General]" + end + "station=ST-REAL" + end + "garbage" + end;
+        ::testing::internal::CaptureStderr();
+        const SettingsPreferences odd(file);
+        EXPECT_NE(::testing::internal::GetCapturedStderr().find("(line 3: no key=value)"), std::string::npos);
+        EXPECT_EQ(odd.text("station"), "ST-REAL");
+        EXPECT_TRUE(fs::exists(aside));
+    }
+}
+
+// Keys and texts as Qt's own INI format writes and reads them.
+TEST(IniText, KeysAndTextsRoundTripBothWaysWithQtsIniFormat) {
+    const std::map<std::string, std::string> values = {
+        {"x", "top"},
+        {"General/x", "a section named General"},
+        {"general/y", "in any case"},
+        {"%General/z", "a percent sign"},
+        {"a/b/c", "slashes"},
+        {"s p/k;=#", " padded; with, marks = \"quoted\" "},
+        {"\xC3\xA9/\xC3\xBC\xE2\x82\xAC", "\xC3\xA9\xE2\x82\xAC \\ \t\n\r"},
+        {"\xF0\x9F\x98\x80", "@at"},
+        {"#c", "not a comment"},
+        {"k", ""},
+    };
+    const fs::path file = scratchFile("both-ways.ini");
+    {
+        std::ofstream(file, std::ios::binary) << ini::write(values);
+        QSettings qt(QString::fromStdString(file.string()), QSettings::IniFormat);
+        std::map<std::string, std::string> read;
+        for (const QString& key : qt.allKeys()) {
+            read[key.toStdString()] = qt.value(key).toString().toStdString();
+        }
+        EXPECT_EQ(read, values) << ini::write(values);
+        EXPECT_EQ(qt.status(), QSettings::NoError);
+    }
+    fs::remove(file);
+    {
+        QSettings qt(QString::fromStdString(file.string()), QSettings::IniFormat);
+        for (const auto& [key, value] : values) {
+            qt.setValue(QString::fromStdString(key), QString::fromStdString(value));
+        }
+    }
+    std::ifstream stream(file, std::ios::binary);
+    const std::string written(std::istreambuf_iterator<char>(stream), {});
+    const ini::Parsed parsed = ini::parse(written);
+    EXPECT_TRUE(parsed.problems.empty()) << written;
+    // Qt writes any section named General as "%General": it reads back so, as with Qt.
+    auto expected = values;
+    expected["General/y"] = expected["general/y"];
+    expected.erase("general/y");
+    EXPECT_EQ(parsed.values, expected) << written;
+
+    // Texts Qt reads in its own way: "[%general]" and "[GENERAL]", "%" without digits,
+    // a backslash at the end of a line.
+    const ini::Parsed odd = ini::parse("[%general]\nx=1\n[GENERAL]\ny=2\n[s]\n%zz%4=3\nz=a\\\nb\n");
+    EXPECT_EQ(odd.values, (std::map<std::string, std::string>{
+                              {"general/x", "1"}, {"y", "2"}, {"s/%zz%4", "3"}, {"s/z", "ab"}}));
+}
+
+// What is in the settings file's place and is no small regular file: the defaults, one
+// message, nothing written to it or copied aside.
+TEST(SettingsPreferences, ReadsOnlyASmallRegularFile) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"a named pipe", [](const fs::path& file) { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); }, "it is not a regular file"},
+        {"a link to a device", [](const fs::path& file) { fs::create_symlink("/dev/zero", file); }, "it is not a regular file"},
+        {"a file larger than 1 MiB",
+         [](const fs::path& file) {
+             std::ofstream(file) << "[General]\nstation=ST-1\n" << std::string(1024 * 1024, ';') << "\n";
+         },
+         "it is larger than 1024 KiB"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path file = scratchFile("odd.ini");
+        fs::path aside = file;
+        aside += ".unreadable";
+        fs::remove(aside);
+        c.make(file);
+        const auto before = fs::symlink_status(file).type();
+        const auto size = fs::is_regular_file(file) ? fs::file_size(file) : 0;
+        ::testing::internal::CaptureStderr();
+        {
+            SettingsPreferences preferences(file);
+            EXPECT_EQ(preferences.text("station"), std::nullopt);
+            preferences.setText("station", "ST-2");
+            EXPECT_EQ(preferences.text("station"), "ST-2");  // for this run
+        }
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+                  "skerrow: the settings file " + file.string() + " cannot be read (" + c.why +
+                      "); using the default settings\n"
+                      "skerrow: cannot save the settings to " + file.string() +
+                      "; changes made now last until Skerrow quits\n");
+        EXPECT_EQ(fs::symlink_status(file).type(), before);
+        if (size != 0) {
+            EXPECT_EQ(fs::file_size(file), size);
+        }
+        EXPECT_FALSE(fs::exists(aside));
+        fs::remove(file);
+    }
+}
+
+TEST(SettingsPreferences, NamesOnlyTheFirstFewUnreadableLines) {
+    const fs::path file = scratchFile("many.ini");
+    {
+        std::ofstream out(file);
+        out << "[General]\nstation=ST-1\n";
+        for (int i = 0; i < 100'000; ++i) {
+            out << "x\n";
+        }
+    }
+    ::testing::internal::CaptureStderr();
+    const SettingsPreferences preferences(file);
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("(line 3: no key=value; line 4: no key=value; line 5: no key=value; and 99997 more lines)"),
+              std::string::npos)
+        << said.substr(0, 400);
+    EXPECT_LT(said.size(), 1000U);
+    EXPECT_EQ(preferences.text("station"), "ST-1");
+}
+
 TEST(SettingsPreferences, SaysOnceThatTheFileCannotBeReadAndChangesCannotBeSaved) {
     const fs::path file = scratchFile("in-the-way.ini");
     fs::create_directories(file);  // a folder where the file should be: unusable even for root
@@ -184,7 +330,7 @@ TEST(SettingsPreferences, SaysOnceThatTheFileCannotBeReadAndChangesCannotBeSaved
     const std::string said = ::testing::internal::GetCapturedStderr();
     fs::remove(file);
     EXPECT_EQ(said, "skerrow: the settings file " + file.string() +
-                        " cannot be read; using the default settings\n"
+                        " cannot be read (it is not a regular file); using the default settings\n"
                         "skerrow: cannot save the settings to " +
                         file.string() + "; changes made now last until Skerrow quits\n");
     EXPECT_EQ(preferences.boolean("fahrenheit"), false);  // kept for this run

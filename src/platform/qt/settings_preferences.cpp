@@ -1,10 +1,16 @@
 #include "platform/qt/settings_preferences.hpp"
 
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <fstream>
 #include <iostream>
-#include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QFile>
+#include <map>
+#include <variant>
 
 #include "platform/ini_text.hpp"
 #include "platform/xdg_autostart.hpp"
@@ -18,7 +24,12 @@ QString qt(const std::string& text) {
 }
 
 bool readPlainIni(QIODevice& device, QSettings::SettingsMap& map) {
-    const QByteArray bytes = device.readAll();
+    // SettingsPreferences::check() has made sure it is a small regular file; this bound
+    // holds should it have been replaced since.
+    const QByteArray bytes = device.read(SettingsPreferences::kMaximumBytes + 1);
+    if (bytes.size() > SettingsPreferences::kMaximumBytes) {
+        return false;
+    }
     for (const auto& [key, value] :
          ini::parse(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))
              .values) {
@@ -52,50 +63,111 @@ std::filesystem::path SettingsPreferences::defaultFile() {
     return XdgAutostart::userConfigHome() / "skerrow" / "skerrow.ini";
 }
 
-SettingsPreferences::SettingsPreferences(const std::filesystem::path& file)
-    : settings_(
-          std::make_unique<QSettings>(QString::fromStdString(file.string()), plainIniFormat())) {
-    check(file);
+SettingsPreferences::SettingsPreferences(const std::filesystem::path& file) : file_(file) {
+    if (check(file)) {
+        settings_ = std::make_unique<QSettings>(QString::fromStdString(file.string()), plainIniFormat());
+    }
 }
 
 SettingsPreferences::~SettingsPreferences() = default;
 
+namespace {
+
+constexpr std::size_t kProblemsNamed = 3;
+
+// The file's bytes, when it is a regular file of at most `limit` bytes; otherwise why not.
+// Opened without waiting, so that a named pipe in its place cannot hold up the start.
+std::variant<std::string, std::string> readSmallRegularFile(const std::filesystem::path& file, std::size_t limit) {
+    const int fd = open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        return std::variant<std::string, std::string>(std::in_place_index<1>, std::strerror(errno));
+    }
+    struct Closer {
+        int fd;
+        ~Closer() { close(fd); }
+    } closer{fd};
+    struct stat info {};
+    if (fstat(fd, &info) != 0) {
+        return std::variant<std::string, std::string>(std::in_place_index<1>, std::strerror(errno));
+    }
+    if (!S_ISREG(info.st_mode)) {
+        return std::variant<std::string, std::string>(std::in_place_index<1>, "it is not a regular file");
+    }
+    const std::string tooLarge = "it is larger than " + std::to_string(limit / 1024) + " KiB";
+    if (static_cast<std::size_t>(info.st_size) > limit) {
+        return std::variant<std::string, std::string>(std::in_place_index<1>, tooLarge);
+    }
+    std::string bytes(static_cast<std::size_t>(info.st_size) + 1, '\0');
+    std::size_t size = 0;
+    while (size < limit + 1) {
+        if (size == bytes.size()) {
+            bytes.resize(limit + 1);  // it grows while being read
+        }
+        const ssize_t n = read(fd, bytes.data() + size, bytes.size() - size);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n < 0) {
+            return std::variant<std::string, std::string>(std::in_place_index<1>, std::strerror(errno));
+        }
+        if (n == 0) {
+            break;
+        }
+        size += static_cast<std::size_t>(n);
+    }
+    if (size > limit) {
+        return std::variant<std::string, std::string>(std::in_place_index<1>, tooLarge);  // it grew
+    }
+    bytes.resize(size);
+    return std::variant<std::string, std::string>(std::in_place_index<0>, std::move(bytes));
+}
+
+}  // namespace
+
 // Says what happened to a file that is not wholly usable, before a write could drop the
-// entries that were left out.
-void SettingsPreferences::check(const std::filesystem::path& file) {
-    std::error_code error;
-    if (!std::filesystem::exists(file, error)) {
-        return;
+// entries that were left out. False when the file is not to be opened through QSettings.
+bool SettingsPreferences::check(const std::filesystem::path& file) {
+    struct stat info {};
+    if (lstat(file.c_str(), &info) != 0 && errno == ENOENT) {
+        return true;  // made at the first change
     }
-    std::ifstream stream(file, std::ios::binary);
-    std::ostringstream text;
-    if (!(stream && text << stream.rdbuf())) {
-        std::cerr << "skerrow: the settings file " << file.string()
-                  << " cannot be read; using the default settings\n";
-        return;
+    auto read = readSmallRegularFile(file, static_cast<std::size_t>(kMaximumBytes));
+    if (read.index() == 1) {
+        std::cerr << "skerrow: the settings file " << file.string() << " cannot be read ("
+                  << std::get<1>(read) << "); using the default settings\n";
+        return false;
     }
-    const ini::Parsed parsed = ini::parse(text.str());
+    const std::string& text = std::get<0>(read);
+    const ini::Parsed parsed = ini::parse(text);
     if (parsed.problems.empty()) {
-        return;
+        return true;
     }
     std::string problems;
-    for (const std::string& problem : parsed.problems) {
-        problems += (problems.empty() ? "" : "; ") + problem;
+    for (std::size_t i = 0; i < parsed.problems.size() && i < kProblemsNamed; ++i) {
+        problems += (problems.empty() ? "" : "; ") + parsed.problems[i];
     }
+    if (parsed.problems.size() > kProblemsNamed) {
+        problems += "; and " + std::to_string(parsed.problems.size() - kProblemsNamed) + " more lines";
+    }
+    // The bytes just read, not the file again: it may have changed since.
     std::filesystem::path aside = file;
     aside += ".unreadable";
-    std::filesystem::copy_file(file, aside, std::filesystem::copy_options::overwrite_existing,
-                               error);
+    std::ofstream copy(aside, std::ios::binary | std::ios::trunc);
+    const bool copied = copy && copy.write(text.data(), static_cast<std::streamsize>(text.size())) && copy.flush();
     std::cerr << "skerrow: in the settings file " << file.string()
               << " some entries cannot be read (" << problems
               << "); they are left out and the other settings are used. "
-              << (error ? "The file could not be copied aside to " + aside.string() + ": " +
-                              error.message()
-                        : "The file as it was is kept as " + aside.string())
+              << (copied ? "The file as it was is kept as " + aside.string()
+                         : "The file could not be copied aside to " + aside.string())
               << "\n";
+    return true;
 }
 
 std::optional<std::string> SettingsPreferences::text(const std::string& key) const {
+    if (!settings_) {
+        const auto kept = unsaved_.find(key);
+        return kept == unsaved_.end() ? std::nullopt : std::optional(kept->second);
+    }
     const QVariant value = settings_->value(qt(key));
     if (!value.isValid()) {
         return std::nullopt;
@@ -123,11 +195,17 @@ void SettingsPreferences::setBoolean(const std::string& key, bool value) {
 }
 
 void SettingsPreferences::write(const std::string& key, const QString& value) {
-    settings_->setValue(qt(key), value);
-    settings_->sync();
-    if (settings_->status() != QSettings::NoError && !reportedWriteFailure_) {
+    bool saved = false;
+    if (settings_) {
+        settings_->setValue(qt(key), value);
+        settings_->sync();
+        saved = settings_->status() == QSettings::NoError;
+    } else {
+        unsaved_[key] = value.toStdString();  // the file is left as it is
+    }
+    if (!saved && !reportedWriteFailure_) {
         reportedWriteFailure_ = true;
-        std::cerr << "skerrow: cannot save the settings to " << settings_->fileName().toStdString()
+        std::cerr << "skerrow: cannot save the settings to " << file_.string()
                   << "; changes made now last until Skerrow quits\n";
     }
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <string>
 
 #include <QSettings>
 
@@ -16,8 +18,12 @@ namespace skerrow {
 //
 // Problems are said once each on standard error, naming the file: entries that cannot be
 // read (they are left out and the rest is used; the file as it was is first copied to
-// "<file>.unreadable"), a file that cannot be read at all (the defaults are used), and
-// changes that cannot be saved (they last until the application ends).
+// "<file>.unreadable"; at most the first few such lines are named, with a count of the
+// rest), a file that cannot be read at all (the defaults are used), and changes that
+// cannot be saved (they last until the application ends). Only a regular file of at most
+// kMaximumBytes is read: anything else in its place (a folder, a named pipe, a device, a
+// larger file) gets the defaults and is left untouched, changes then lasting until the
+// application ends.
 class SettingsPreferences : public Preferences {
 public:
     explicit SettingsPreferences(const std::filesystem::path& file = defaultFile());
@@ -31,12 +37,15 @@ public:
     void setBoolean(const std::string& key, bool value) override;
 
     static std::filesystem::path defaultFile();
+    static constexpr qsizetype kMaximumBytes = 1024 * 1024;
 
 private:
-    void check(const std::filesystem::path& file);
+    bool check(const std::filesystem::path& file);
     void write(const std::string& key, const QString& value);
 
-    std::unique_ptr<QSettings> settings_;
+    std::filesystem::path file_;
+    std::unique_ptr<QSettings> settings_;  // none when the file is not to be touched
+    std::map<std::string, std::string> unsaved_;
     bool reportedWriteFailure_ = false;
 };
 
