@@ -311,6 +311,21 @@ TEST_F(Tray, BoundsWhatAnyProgramOnTheBusAsksOfTheMenuAndRegistersAgainAfterTheB
         EXPECT_TRUE(client.interface()->isServiceRegistered(service).value());
     }
 
+    // A flood of property names: the menu does not read them (Qt's D-Bus thread still
+    // converts them, off the main thread), and answers.
+    {
+        const QStringList names(300'000, QStringLiteral("label"));
+        QDBusPendingCall flood = client.asyncCall(
+            menuCall(service, QStringLiteral("GetGroupProperties"), {QVariant::fromValue(QList<int>{1}), names}), 60000);
+        QElapsedTimer answered;
+        answered.start();
+        EXPECT_EQ(itemPropertyOn(client, service, QStringLiteral("Id")), QStringLiteral("skerrow"));
+        std::printf("300000 property names: a Get meanwhile answered in %lld ms\n",
+                    static_cast<long long>(answered.elapsed()));
+        flood.waitForFinished();
+        EXPECT_FALSE(flood.isError()) << flood.error().message().toStdString();
+    }
+
     // The bus restarts: the item connects again and registers with the new watcher.
     watcher.reset();
     bus.stop();

@@ -75,6 +75,9 @@ StatusNotifierItem::~StatusNotifierItem() {
         bus_.unregisterObject(kItemPath);
         bus_.unregisterService(service_);
     }
+    if (!ownConnection_.isEmpty()) {
+        QDBusConnection::disconnectFromBus(ownConnection_);
+    }
 }
 
 bool StatusNotifierItem::start() {
