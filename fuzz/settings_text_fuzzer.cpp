@@ -57,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const skerrow::ini::Parsed first = skerrow::ini::parse(text);
     const std::string written = skerrow::ini::write(first.values);
     const skerrow::ini::Parsed second = skerrow::ini::parse(written);
-    check(second.problems.empty());
+    check(second.problemCount == 0);
     check(skerrow::ini::parse(skerrow::ini::write(second.values)).values == second.values);
     bool keysValid = true;
     for (const auto& [key, value] : first.values) {
@@ -78,7 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
     const skerrow::ini::Parsed read = skerrow::ini::parse(skerrow::ini::write(values));
-    check(read.problems.empty());
+    check(read.problemCount == 0);
     check(read.values == values);
     return 0;
 }

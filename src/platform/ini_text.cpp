@@ -294,6 +294,7 @@ public:
         std::string_view text;
         std::size_t equals = std::string_view::npos;  // the first '=' outside quotes
         std::size_t number = 0;                       // from 1
+        bool unclosedQuote = false;                   // it runs to the end of the text
     };
 
     std::optional<Line> next() {
@@ -346,6 +347,7 @@ public:
         if (i == start) {
             return std::nullopt;
         }
+        line.unclosedQuote = quoted;
         line.text = text_.substr(start, i - start);
         line.number = lineNumberAt(start);
         return line;
@@ -377,7 +379,9 @@ Parsed parse(std::string_view text) {
     Lines lines(text);
     while (const std::optional<Lines::Line> line = lines.next()) {
         const auto problem = [&](const char* what) {
-            parsed.problems.push_back("line " + std::to_string(line->number) + ": " + what);
+            if (++parsed.problemCount <= Parsed::kProblemsKept) {
+                parsed.problems.push_back("line " + std::to_string(line->number) + ": " + what);
+            }
         };
         if (line->text.front() == '[') {
             // As Qt reads it: up to the first ']' or the end of the line; "General" in any
@@ -394,6 +398,10 @@ Parsed parse(std::string_view text) {
         }
         if (line->equals == std::string_view::npos) {
             problem("no key=value");
+            continue;
+        }
+        if (line->unclosedQuote) {
+            problem("a double quote that is not closed");
             continue;
         }
         const std::string key = unescapedName(trimmedAll(line->text.substr(0, line->equals)));

@@ -195,12 +195,16 @@ TEST(SettingsPreferences, ReadsLinesEndedByCrOrLfOrCrLfAsQtDoes) {
         EXPECT_EQ(preferences.text("panel/note"), "a" + end + "b");  // a line break inside quotes is kept
         EXPECT_FALSE(fs::exists(aside));
 
-        // A line that cannot be read is named by its number whatever the line ends.
-        std::ofstream(file, std::ios::binary) << "[General]" + end + "station=ST-REAL" + end + "garbage" + end;
+        // A line that cannot be read is named by its number whatever the line ends; a quote
+        // left open would take in the rest of the file.
+        std::ofstream(file, std::ios::binary) << "[General]" + end + "station=ST-REAL" + end + "garbage" + end +
+                                                     "note=\"open" + end + "fahrenheit=true" + end;
         ::testing::internal::CaptureStderr();
         const SettingsPreferences odd(file);
-        EXPECT_NE(::testing::internal::GetCapturedStderr().find("(line 3: no key=value)"), std::string::npos);
+        const std::string said = ::testing::internal::GetCapturedStderr();
+        EXPECT_NE(said.find("(line 3: no key=value; line 4: a double quote that is not closed)"), std::string::npos) << said;
         EXPECT_EQ(odd.text("station"), "ST-REAL");
+        EXPECT_EQ(odd.text("note"), std::nullopt);
         EXPECT_TRUE(fs::exists(aside));
     }
 }
@@ -240,7 +244,7 @@ TEST(IniText, KeysAndTextsRoundTripBothWaysWithQtsIniFormat) {
     std::ifstream stream(file, std::ios::binary);
     const std::string written(std::istreambuf_iterator<char>(stream), {});
     const ini::Parsed parsed = ini::parse(written);
-    EXPECT_TRUE(parsed.problems.empty()) << written;
+    EXPECT_EQ(parsed.problemCount, 0U) << written;
     // Qt writes any section named General as "%General": it reads back so, as with Qt.
     auto expected = values;
     expected["General/y"] = expected["general/y"];

@@ -139,15 +139,15 @@ bool SettingsPreferences::check(const std::filesystem::path& file) {
     }
     const std::string& text = std::get<0>(read);
     const ini::Parsed parsed = ini::parse(text);
-    if (parsed.problems.empty()) {
+    if (parsed.problemCount == 0) {
         return true;
     }
     std::string problems;
     for (std::size_t i = 0; i < parsed.problems.size() && i < kProblemsNamed; ++i) {
         problems += (problems.empty() ? "" : "; ") + parsed.problems[i];
     }
-    if (parsed.problems.size() > kProblemsNamed) {
-        problems += "; and " + std::to_string(parsed.problems.size() - kProblemsNamed) + " more lines";
+    if (parsed.problemCount > kProblemsNamed) {
+        problems += "; and " + std::to_string(parsed.problemCount - kProblemsNamed) + " more lines";
     }
     // The bytes just read, not the file again: it may have changed since.
     std::filesystem::path aside = file;
