@@ -1,7 +1,8 @@
 // The application's status notifier item on a private session bus and a virtual X server,
 // against a small watcher of the test's own: registration when the watcher appears late and
 // again after it restarts, the properties as packets arrive, change signals only for
-// changes, Activate at a point, and "Quit Skerrow" from the D-Bus menu.
+// changes, Activate at a point, and "Quit Skerrow" from the D-Bus menu; on a bus of the
+// test's own, floods of menu ids and a restart of the bus.
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -334,6 +335,8 @@ TEST_F(Tray, BoundsWhatAnyProgramOnTheBusAsksOfTheMenuAndRegistersAgainAfterTheB
     ASSERT_TRUE(until([&] { return !watcher->items.empty(); })) << "no registration after the bus restarted\n" << app.err();
     EXPECT_EQ(watcher->items.front(), service);
     EXPECT_EQ(itemPropertyOn(watcher->bus(), service, QStringLiteral("Id")), QStringLiteral("skerrow"));
+    EXPECT_EQ(itemPropertyOn(watcher->bus(), service, QStringLiteral("XAyatanaLabel")).toString(), QStringLiteral("—°"));
+    EXPECT_FALSE(qdbus_cast<SniPixmaps>(itemPropertyOn(watcher->bus(), service, QStringLiteral("IconPixmap"))).isEmpty());
 }
 
 }  // namespace
