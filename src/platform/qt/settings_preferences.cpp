@@ -128,8 +128,8 @@ std::variant<std::string, std::string> readSmallRegularFile(const std::filesyste
 // entries that were left out. False when the file is not to be opened through QSettings.
 bool SettingsPreferences::check(const std::filesystem::path& file) {
     struct stat info {};
-    if (lstat(file.c_str(), &info) != 0 && errno == ENOENT) {
-        return true;  // made at the first change
+    if (stat(file.c_str(), &info) != 0 && errno == ENOENT) {
+        return true;  // made at the first change (a link to a file yet to be made, too)
     }
     auto read = readSmallRegularFile(file, static_cast<std::size_t>(kMaximumBytes));
     if (read.index() == 1) {
