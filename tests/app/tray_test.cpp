@@ -244,6 +244,35 @@ TEST_F(Tray, RegistersWithALateWatcherFollowsTheTitleAndQuitsFromItsMenu) {
     EXPECT_TRUE(WIFEXITED(*exit) && WEXITSTATUS(*exit) == 0) << app.err();
 }
 
+}  // namespace
+}  // namespace skerrow
+
+// One menu event, (isvu), for building EventGroup calls.
+struct MenuEvent {
+    int id = 0;
+    QString name;
+};
+Q_DECLARE_METATYPE(MenuEvent)
+
+QDBusArgument& operator<<(QDBusArgument& argument, const MenuEvent& event) {
+    argument.beginStructure();
+    argument << event.id << event.name << QDBusVariant(QString()) << 0U;
+    argument.endStructure();
+    return argument;
+}
+
+const QDBusArgument& operator>>(const QDBusArgument& argument, MenuEvent& event) {
+    QDBusVariant data;
+    uint timestamp = 0;
+    argument.beginStructure();
+    argument >> event.id >> event.name >> data >> timestamp;
+    argument.endStructure();
+    return argument;
+}
+
+namespace skerrow {
+namespace {
+
 // A session bus of the test's own, at a fixed address, so that it can be restarted.
 class Bus {
 public:
@@ -293,6 +322,21 @@ TEST_F(Tray, BoundsWhatAnyProgramOnTheBusAsksOfTheMenuAndRegistersAgainAfterTheB
         menuCall(service, QStringLiteral("GetGroupProperties"), {QVariant::fromValue(QList<int>{0, 1, 2, 1}), QStringList()}),
         QDBus::Block, 5000);
     EXPECT_EQ(four.errorName(), QStringLiteral("org.freedesktop.DBus.Error.InvalidArgs"));
+
+    // Events: more than the menu has items do nothing at all (four clicks on "Quit Skerrow"
+    // here); otherwise the ids it does not have are named.
+    qDBusRegisterMetaType<MenuEvent>();
+    qDBusRegisterMetaType<QList<MenuEvent>>();
+    const auto events = [&](const QList<MenuEvent>& list) {
+        return client.call(menuCall(service, QStringLiteral("EventGroup"), {QVariant::fromValue(list)}),
+                           QDBus::Block, 5000);
+    };
+    const QString clicked = QStringLiteral("clicked");
+    EXPECT_EQ(events({{2, clicked}, {2, clicked}, {2, clicked}, {2, clicked}}).errorName(),
+              QStringLiteral("org.freedesktop.DBus.Error.InvalidArgs"));
+    const QDBusMessage unknown = events({{9, clicked}, {1, QStringLiteral("hovered")}});
+    EXPECT_EQ(qdbus_cast<QList<int>>(unknown.arguments().value(0)), QList<int>{9}) << unknown.errorMessage().toStdString();
+    EXPECT_FALSE(app.waitForExit(300ms)) << "the application quit";
 
     // A flood of ids: the item keeps answering while it comes in, and stays on the bus.
     for (const int count : {300'000, 1'000'000}) {
