@@ -5,7 +5,9 @@
 # workspace rectangle), never under the bar, and as a layer surface hang from the bar at
 # the point the host gives. SKERROW_WAYLAND_DEBUG=1 logs the Wayland traffic of the
 # session into the logs kept in ARTIFACTS_DIR.
-#   usage: wayland_popup_test.sh SKERROW_EXECUTABLE [ARTIFACTS_DIR]
+# Then the windows that open from a layer surface (a choice's list, a tooltip, a menu) must
+# show without the compositor ending the connection (wayland_child_popups).
+#   usage: wayland_popup_test.sh SKERROW_EXECUTABLE CHILD_POPUPS_PROGRAM [ARTIFACTS_DIR]
 # sway refuses to run as root: run as root (as CI does), the test makes an unprivileged
 # system user "skerrow-test" (once) and runs the session as it. Exits 77 (skipped) with the
 # reason where it cannot run.
@@ -163,12 +165,20 @@ PY
     deadline 10 popup_gone "$scale" || true
   done
   echo "the popup stays clear of the bar at scale 1 and 1.75, as a layer surface and as a window"
+
+  status=0
+  (sleep 1.5; grim -t ppm child-popups.ppm) &  # the choice's list open, for the artifacts
+  QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=${WAYLAND_DEBUG:-0} ./child_popups >child-popups.log 2>&1 || status=$?
+  cat child-popups.log
+  [ $status -eq 0 ] || fail "windows opening from the layer surface: exit status $status (child-popups.log)"
   exit 0
 fi
 
 # ---- outside: a user sway accepts, a folder it owns, a private session bus ---------------
-skerrow=${1:?usage: wayland_popup_test.sh SKERROW_EXECUTABLE [ARTIFACTS_DIR]}
-artifacts=${2:-}
+usage="usage: wayland_popup_test.sh SKERROW_EXECUTABLE CHILD_POPUPS_PROGRAM [ARTIFACTS_DIR]"
+skerrow=${1:?$usage}
+child_popups=${2:?$usage}
+artifacts=${3:-}
 for program in sway swaymsg waybar grim dbus-run-session python3; do
   command -v "$program" >/dev/null || skip "$program is not installed"
 done
@@ -195,9 +205,10 @@ if [ ${#as_user[@]} -eq 0 ]; then
 else
   work=$(mktemp -d /tmp/skerrow-wayland.XXXXXX)
 fi
-trap '[ -n "$artifacts" ] && mkdir -p "$artifacts" && cp "$work"/*.log "$work"/shot-*.ppm "$artifacts"/ 2>/dev/null; rm -rf "$work"' EXIT
+trap '[ -n "$artifacts" ] && mkdir -p "$artifacts" && cp "$work"/*.log "$work"/*.ppm "$artifacts"/ 2>/dev/null; rm -rf "$work"' EXIT
 mkdir -p "$work/run" "$work/config/waybar"
 cp "$skerrow" "$work/skerrow"
+cp "$child_popups" "$work/child_popups"
 cp "$0" "$work/test.sh"
 cat >"$work/sway.conf" <<'CONF'
 output HEADLESS-1 resolution 1280x720 scale 1

@@ -1,5 +1,6 @@
 #include "app/wayland/layer_shell_popup.hpp"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
@@ -113,7 +114,37 @@ LayerShellPopup::LayerShellPopup(QWidget* popup, std::shared_ptr<LayerShell> she
     if (!connected) {
         // Another Qt than the one this was made for: leave the window to the shell.
         popup->setWindowFlag(Qt::BypassWindowManagerHint, false);
+        return;
     }
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+bool LayerShellPopup::eventFilter(QObject* watched, QEvent* event) {
+    // A widget's Show event comes after its window is made and before it is shown, which is
+    // when Qt gives the window's surface its role.
+    if (event->type() != QEvent::Show || !watched->isWidgetType() || !popup_) {
+        return false;
+    }
+    auto* widget = static_cast<QWidget*>(watched);
+    QWindow* child = widget->isWindow() ? widget->windowHandle() : nullptr;
+    QWindow* host = popup_->windowHandle();
+    if (child == nullptr || host == nullptr || child == host || child->parent() == host) {
+        return false;
+    }
+    // Up the chain of windows it opens from (a submenu from a menu, already made a child).
+    const auto next = [](QWindow* w) { return w->transientParent() != nullptr ? w->transientParent() : w->parent(); };
+    for (QWindow* owner = next(child); owner != nullptr; owner = next(owner)) {
+        if (owner == host) {
+            // Its place was worked out in the popup's global coordinates; as a child it is
+            // placed relative to the popup.
+            const QRect place = child->geometry().translated(-host->position());
+            child->setTransientParent(nullptr);
+            child->setParent(host);
+            child->setGeometry(place);
+            break;
+        }
+    }
+    return false;
 }
 
 LayerShellPopup::~LayerShellPopup() = default;

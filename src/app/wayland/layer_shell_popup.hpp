@@ -36,6 +36,11 @@ public:
     LayerShellPopup(const LayerShellPopup&) = delete;
     LayerShellPopup& operator=(const LayerShellPopup&) = delete;
 
+    // Makes the windows that open from the popup (a choice's list, a menu, a tooltip) its
+    // subsurfaces: Qt would make them xdg popups without a parent, which a compositor
+    // refuses and ends the connection for.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
     // Where the next showing goes: by the tray host's point (global logical coordinates)
     // when it gave one, on `screen`. Call before showing the popup, with its size set.
     void place(std::optional<QPoint> point, QScreen* screen);
