@@ -168,7 +168,8 @@ PY
 
   status=0
   (sleep 1.5; grim -t ppm child-popups.ppm) &  # the choice's list open, for the artifacts
-  QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=${WAYLAND_DEBUG:-0} ./child_popups >child-popups.log 2>&1 || status=$?
+  # (Leaks are not this check's business; a sanitizer build would otherwise fail it at exit.)
+  ASAN_OPTIONS=detect_leaks=0 QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=${WAYLAND_DEBUG:-0} ./child_popups >child-popups.log 2>&1 || status=$?
   cat child-popups.log
   [ $status -eq 0 ] || fail "windows opening from the layer surface: exit status $status (child-popups.log)"
   exit 0

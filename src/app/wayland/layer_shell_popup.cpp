@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
+#include <functional>
 #include <QtWaylandClient/QWaylandClientExtensionTemplate>
 #include <qpa/qplatformnativeinterface.h>
 #include <qpa/qplatformwindow.h>
@@ -42,24 +43,20 @@ public:
     LayerSurface(const LayerSurface&) = delete;
     LayerSurface& operator=(const LayerSurface&) = delete;
 
-    [[nodiscard]] bool configured() const { return configured_; }
-
 protected:
     void zwlr_layer_surface_v1_configure(uint32_t serial, uint32_t /*width*/,
                                          uint32_t /*height*/) override {
         // The size asked for is the window's fixed size; the compositor only confirms it.
         ack_configure(serial);
-        configured_ = true;
     }
     void zwlr_layer_surface_v1_closed() override { closed_(); }
 
 private:
     std::function<void()> closed_;
-    bool configured_ = false;
 };
 
-// Follows the wl_surface of one window: Qt creates it when the window is shown and
-// destroys it when the window is hidden, and says so by signals of its platform window.
+// Follows the wl_surface of one window, which Qt makes with the platform window and may
+// make anew when the window is shown again; its platform window says so by signals.
 class SurfaceWatch : public QObject {
     Q_OBJECT
 public:
@@ -92,7 +89,8 @@ std::unique_ptr<LayerShellPopup> LayerShellPopup::attach(QWidget* popup) {
     if (!shell->isActive()) {
         return nullptr;
     }
-    return std::unique_ptr<LayerShellPopup>(new LayerShellPopup(popup, std::move(shell)));
+    std::unique_ptr<LayerShellPopup> result(new LayerShellPopup(popup, std::move(shell)));
+    return result->following_ ? std::move(result) : nullptr;
 }
 
 LayerShellPopup::LayerShellPopup(QWidget* popup, std::shared_ptr<LayerShell> shell)
@@ -116,6 +114,7 @@ LayerShellPopup::LayerShellPopup(QWidget* popup, std::shared_ptr<LayerShell> she
         popup->setWindowFlag(Qt::BypassWindowManagerHint, false);
         return;
     }
+    following_ = true;
     QCoreApplication::instance()->installEventFilter(this);
 }
 
@@ -132,7 +131,9 @@ bool LayerShellPopup::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     // Up the chain of windows it opens from (a submenu from a menu, already made a child).
-    const auto next = [](QWindow* w) { return w->transientParent() != nullptr ? w->transientParent() : w->parent(); };
+    const auto next = [](QWindow* w) {
+        return w->transientParent() != nullptr ? w->transientParent() : w->parent();
+    };
     for (QWindow* owner = next(child); owner != nullptr; owner = next(owner)) {
         if (owner == host) {
             // Its place was worked out in the popup's global coordinates; as a child it is
@@ -187,8 +188,9 @@ void LayerShellPopup::mapLayerSurface() {
         shell_->get_layer_surface(surface, output, QtWayland::zwlr_layer_shell_v1::layer_top,
                                   QStringLiteral("skerrow-panel")),
         [this] {
+            // Later: hiding may take the surface, and with it the object now calling.
             if (popup_) {
-                popup_->hide();
+                QMetaObject::invokeMethod(popup_.data(), &QWidget::hide, Qt::QueuedConnection);
             }
         });
     surface_->set_size(static_cast<uint32_t>(size.width()), static_cast<uint32_t>(size.height()));

@@ -54,6 +54,7 @@ private:
     std::unique_ptr<LayerSurface> surface_;
     std::optional<QPoint> point_;
     QPointer<QScreen> screen_;
+    bool following_ = false;  // Qt's surface signals are connected
 };
 
 }  // namespace skerrow::wayland
