@@ -27,9 +27,28 @@ if [ "${1:-}" = --inside ]; then
       sleep 0.2
     done
   }
+  # The screenshots, kept as PNG for the artifacts.
+  pictures() {
+    python3 - *.ppm <<'PY'
+import os, struct, sys, zlib
+def chunk(kind, body):
+    return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body))
+for name in sys.argv[1:]:
+    try:
+        magic, width, height, _, pixels = open(name, "rb").read().split(maxsplit=4)
+    except (OSError, ValueError):
+        continue
+    width, height = int(width), int(height)
+    rows = b"".join(b"\0" + pixels[y * width * 3:(y + 1) * width * 3] for y in range(height))
+    with open(name[:-4] + ".png", "wb") as png:
+        png.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0))
+                  + chunk(b"IDAT", zlib.compress(rows, 6)) + chunk(b"IEND", b""))
+    os.remove(name)
+PY
+  }
   sway -c sway.conf >sway.log 2>&1 &
   sway=$!
-  trap 'kill $sway 2>/dev/null; wait $sway 2>/dev/null' EXIT
+  trap 'kill $sway 2>/dev/null; wait $sway 2>/dev/null; rm -f shot.ppm; pictures' EXIT
   deadline 20 sh -c 'ls run/sway-ipc.*.sock' || fail "sway did not start (sway.log)"
   SWAYSOCK=$(ls run/sway-ipc.*.sock | head -n 1)
   export SWAYSOCK WAYLAND_DISPLAY=wayland-1
@@ -183,8 +202,7 @@ artifacts=${3:-}
 for program in sway swaymsg waybar grim dbus-run-session python3; do
   command -v "$program" >/dev/null || skip "$program is not installed"
 done
-[ -e /usr/lib/x86_64-linux-gnu/qt6/plugins/platforms/libqwayland-generic.so ] ||
-  [ -n "$(find / -xdev -path '*qt6/plugins/platforms/libqwayland-generic.so' -print -quit 2>/dev/null)" ] ||
+ls /usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so >/dev/null 2>&1 ||
   skip "Qt's Wayland platform plugin (qt6-wayland) is not installed"
 
 user=skerrow-test
@@ -206,7 +224,7 @@ if [ ${#as_user[@]} -eq 0 ]; then
 else
   work=$(mktemp -d /tmp/skerrow-wayland.XXXXXX)
 fi
-trap '[ -n "$artifacts" ] && mkdir -p "$artifacts" && cp "$work"/*.log "$work"/*.ppm "$artifacts"/ 2>/dev/null; rm -rf "$work"' EXIT
+trap '[ -n "$artifacts" ] && mkdir -p "$artifacts" && cp "$work"/*.log "$work"/*.png "$artifacts"/ 2>/dev/null; rm -rf "$work"' EXIT
 mkdir -p "$work/run" "$work/config/waybar"
 cp "$skerrow" "$work/skerrow"
 cp "$child_popups" "$work/child_popups"
