@@ -3,6 +3,8 @@
 // and a menu open. A compositor ends the connection of a client whose popup has no parent,
 // and Qt then exits with an error; this program exits 0 when all three showed as children
 // of the layer surface and the connection held, and 77 where there is no layer shell.
+#include <cstdio>
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
@@ -12,7 +14,6 @@
 #include <QVBoxLayout>
 #include <QWidget>
 #include <QWindow>
-#include <cstdio>
 
 #include "app/wayland/wayland_popup.hpp"
 
@@ -21,7 +22,8 @@ int main(int argc, char** argv) {
     QWidget popup(nullptr, Qt::Tool | Qt::FramelessWindowHint);
     auto* layout = new QVBoxLayout(&popup);
     auto* choice = new QComboBox(&popup);
-    choice->addItems({QStringLiteral("Celsius"), QStringLiteral("Fahrenheit"), QStringLiteral("Kelvin")});
+    choice->addItems(
+        {QStringLiteral("Celsius"), QStringLiteral("Fahrenheit"), QStringLiteral("Kelvin")});
     layout->addWidget(choice);
     layout->addStretch();
     popup.setFixedSize(300, 240);
@@ -38,9 +40,11 @@ int main(int argc, char** argv) {
     menu.addAction(QStringLiteral("Copy"));
     int failures = 0;
     const auto expectChild = [&](QWidget* shown, const char* what) {
-        const bool ok = shown != nullptr && shown->isVisible() && shown->windowHandle() != nullptr &&
+        const bool ok = shown != nullptr && shown->isVisible() &&
+                        shown->windowHandle() != nullptr &&
                         shown->windowHandle()->parent() == popup.windowHandle();
-        std::printf("%s: %s\n", what, ok ? "a child of the layer surface" : "NOT a child of the layer surface");
+        std::printf("%s: %s\n", what,
+                    ok ? "a child of the layer surface" : "NOT a child of the layer surface");
         failures += ok ? 0 : 1;
     };
     QTimer::singleShot(1000, &popup, [&] { choice->showPopup(); });

@@ -1,6 +1,6 @@
-#include "app/wayland/popup_placement.hpp"
-
 #include <gtest/gtest.h>
+
+#include "app/wayland/popup_placement.hpp"
 
 namespace skerrow::wayland {
 namespace {
@@ -19,21 +19,45 @@ TEST(WaylandPlacement, HangsFromTheEdgeNearestTheHostsPointCentredOnItAndOnTheSc
         LayerAnchoring expected;
     };
     const Case cases[] = {
-        {"top bar, tray at the right", QPoint(1200, 12), laptop, Edge::top,
+        {"top bar, tray at the right",
+         QPoint(1200, 12),
+         laptop,
+         Edge::top,
          {.anchors = Edge::top | Edge::left, .marginTop = 4, .marginLeft = 888}},
-        {"bottom bar, in the middle", QPoint(640, 710), laptop, Edge::top,
+        {"bottom bar, in the middle",
+         QPoint(640, 710),
+         laptop,
+         Edge::top,
          {.anchors = Edge::bottom | Edge::left, .marginBottom = 4, .marginLeft = 444}},
-        {"left bar", QPoint(5, 400), laptop, Edge::top,
+        {"left bar",
+         QPoint(5, 400),
+         laptop,
+         Edge::top,
          {.anchors = Edge::left | Edge::top, .marginTop = 250, .marginLeft = 4}},
-        {"right bar, near the top", QPoint(1275, 100), laptop, Edge::top,
+        {"right bar, near the top",
+         QPoint(1275, 100),
+         laptop,
+         Edge::top,
          {.anchors = Edge::right | Edge::top, .marginTop = 0, .marginRight = 4}},
-        {"second screen, bottom right corner", QPoint(3100, 1070), beside, Edge::top,
+        {"second screen, bottom right corner",
+         QPoint(3100, 1070),
+         beside,
+         Edge::top,
          {.anchors = Edge::bottom | Edge::left, .marginBottom = 4, .marginLeft = 1528}},
-        {"no point", std::nullopt, laptop, Edge::top,
+        {"no point",
+         std::nullopt,
+         laptop,
+         Edge::top,
          {.anchors = Edge::top | Edge::right, .marginTop = 4, .marginRight = 4}},
-        {"no point, bottom panels", std::nullopt, laptop, Edge::bottom,
+        {"no point, bottom panels",
+         std::nullopt,
+         laptop,
+         Edge::bottom,
          {.anchors = Edge::bottom | Edge::right, .marginRight = 4, .marginBottom = 4}},
-        {"a point on another screen", QPoint(2000, 10), laptop, Edge::top,
+        {"a point on another screen",
+         QPoint(2000, 10),
+         laptop,
+         Edge::top,
          {.anchors = Edge::top | Edge::right, .marginTop = 4, .marginRight = 4}},
     };
     for (const Case& c : cases) {

@@ -1,16 +1,17 @@
 #include "app/wayland/layer_shell_popup.hpp"
 
+#include <QtWaylandClient/QWaylandClientExtensionTemplate>
+#include <functional>
+#include <qpa/qplatformnativeinterface.h>
+#include <qpa/qplatformwindow.h>
+#include <wayland-client.h>
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
-#include <functional>
-#include <QtWaylandClient/QWaylandClientExtensionTemplate>
-#include <qpa/qplatformnativeinterface.h>
-#include <qpa/qplatformwindow.h>
-#include <wayland-client.h>
 
 #include "qwayland-wlr-layer-shell-unstable-v1.h"
 
@@ -100,15 +101,15 @@ LayerShellPopup::LayerShellPopup(QWidget* popup, std::shared_ptr<LayerShell> she
     popup->setWindowFlag(Qt::BypassWindowManagerHint, true);
     popup->createWinId();
     auto* platformWindow = dynamic_cast<QObject*>(popup->windowHandle()->handle());
-    auto* watch = new SurfaceWatch([this] { mapLayerSurface(); }, [this] { surface_.reset(); }, this);
+    auto* watch =
+        new SurfaceWatch([this] { mapLayerSurface(); }, [this] { surface_.reset(); }, this);
     // Direct: the role must be given before Qt goes on to draw into the new surface, and the
     // role object must go before the surface it belongs to.
-    const bool connected =
-        platformWindow != nullptr &&
-        connect(platformWindow, SIGNAL(wlSurfaceCreated()), watch, SLOT(surfaceCreated()),
-                Qt::DirectConnection) &&
-        connect(platformWindow, SIGNAL(wlSurfaceDestroyed()), watch, SLOT(surfaceGoing()),
-                Qt::DirectConnection);
+    const bool connected = platformWindow != nullptr &&
+                           connect(platformWindow, SIGNAL(wlSurfaceCreated()), watch,
+                                   SLOT(surfaceCreated()), Qt::DirectConnection) &&
+                           connect(platformWindow, SIGNAL(wlSurfaceDestroyed()), watch,
+                                   SLOT(surfaceGoing()), Qt::DirectConnection);
     if (!connected) {
         // Another Qt than the one this was made for: leave the window to the shell.
         popup->setWindowFlag(Qt::BypassWindowManagerHint, false);
@@ -167,17 +168,20 @@ void LayerShellPopup::mapLayerSurface() {
     }
     surface_.reset();
     QWindow* window = popup->windowHandle();
-    auto* surface = window != nullptr ? static_cast<::wl_surface*>(
-                                            native()->nativeResourceForWindow("surface", window))
-                                      : nullptr;
-    auto* display = static_cast<::wl_display*>(native()->nativeResourceForIntegration("wl_display"));
+    auto* surface =
+        window != nullptr
+            ? static_cast<::wl_surface*>(native()->nativeResourceForWindow("surface", window))
+            : nullptr;
+    auto* display =
+        static_cast<::wl_display*>(native()->nativeResourceForIntegration("wl_display"));
     if (surface == nullptr || display == nullptr) {
         return;
     }
     QScreen* screen = screen_ ? screen_.data() : QGuiApplication::primaryScreen();
-    auto* output = screen != nullptr
-                       ? static_cast<::wl_output*>(native()->nativeResourceForScreen("output", screen))
-                       : nullptr;
+    auto* output =
+        screen != nullptr
+            ? static_cast<::wl_output*>(native()->nativeResourceForScreen("output", screen))
+            : nullptr;
     const QSize size = popup->size();
     const LayerAnchoring anchoring =
         layerAnchoring(point_, size, screen != nullptr ? screen->geometry() : QRect(QPoint(), size),
@@ -199,8 +203,9 @@ void LayerShellPopup::mapLayerSurface() {
                          anchoring.marginLeft);
     surface_->set_exclusive_zone(0);  // moved clear of every bar's exclusive zone
     surface_->set_keyboard_interactivity(
-        shell_->zwlr_layer_shell_v1::version() >= 4 ? QtWayland::zwlr_layer_surface_v1::keyboard_interactivity_on_demand
-                               : QtWayland::zwlr_layer_surface_v1::keyboard_interactivity_exclusive);
+        shell_->zwlr_layer_shell_v1::version() >= 4
+            ? QtWayland::zwlr_layer_surface_v1::keyboard_interactivity_on_demand
+            : QtWayland::zwlr_layer_surface_v1::keyboard_interactivity_exclusive);
     wl_surface_commit(surface);
     // The first configure must be acknowledged before Qt attaches the first buffer.
     wl_display_roundtrip(display);

@@ -1,10 +1,11 @@
 #pragma once
 
+#include <memory>
+#include <optional>
+
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
-#include <memory>
-#include <optional>
 
 #include "app/wayland/popup_placement.hpp"
 

@@ -26,7 +26,8 @@ LayerAnchoring layerAnchoring(std::optional<QPoint> point, const QSize& size, co
         }};
         edge = std::min_element(distances.begin(), distances.end())->second;
         const bool horizontal = edge == Edge::top || edge == Edge::bottom;
-        const int span = horizontal ? screen.width() - size.width() : screen.height() - size.height();
+        const int span =
+            horizontal ? screen.width() - size.width() : screen.height() - size.height();
         const int centre = horizontal ? p.x() - size.width() / 2 : p.y() - size.height() / 2;
         along = std::clamp(centre, 0, std::max(0, span));
     }

@@ -1,9 +1,10 @@
 #pragma once
 
+#include <optional>
+
 #include <QPoint>
 #include <QRect>
 #include <QSize>
-#include <optional>
 
 namespace skerrow::wayland {
 

@@ -1,8 +1,9 @@
 #pragma once
 
+#include <memory>
+
 #include <QRect>
 #include <QSize>
-#include <memory>
 
 class QScreen;
 class QWidget;
