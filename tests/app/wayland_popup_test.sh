@@ -46,7 +46,8 @@ for name in sys.argv[1:]:
     os.remove(name)
 PY
   }
-  sway -c sway.conf >sway.log 2>&1 &
+  # Bounded, so that no compositor outlives a test that is killed at its deadline.
+  timeout 170 sway -c sway.conf >sway.log 2>&1 &
   sway=$!
   trap 'kill $sway 2>/dev/null; wait $sway 2>/dev/null; rm -f shot.ppm; pictures' EXIT
   deadline 20 sh -c 'ls run/sway-ipc.*.sock' || fail "sway did not start (sway.log)"
