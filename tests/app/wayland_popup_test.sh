@@ -6,7 +6,8 @@
 # the point the host gives. SKERROW_WAYLAND_DEBUG=1 logs the Wayland traffic of the
 # session into the logs kept in ARTIFACTS_DIR.
 # Then the windows that open from a layer surface (a choice's list, a tooltip, a menu) must
-# show without the compositor ending the connection (wayland_child_popups).
+# show without the compositor ending the connection (wayland_child_popups), and a bar's own
+# Skerrow beside the tray app in demo mode must show the tray item's reading.
 #   usage: wayland_popup_test.sh SKERROW_EXECUTABLE CHILD_POPUPS_PROGRAM [ARTIFACTS_DIR]
 # sway refuses to run as root: run as root (as CI does), the test makes an unprivileged
 # system user "skerrow-test" (once) and runs the session as it. Exits 77 (skipped) with the
@@ -122,20 +123,26 @@ PY
     [ $((ph - expected_height)) -ge -2 ] && [ $((ph - expected_height)) -le 2 ] ||
       fail "at scale $scale the popup shows ${ph} of its ${expected_height} pixels of height"
   }
-  # activate X Y: what a tray host does on a click on Skerrow's item.
-  activate() {
-    local item service path
-    item=$(dbus-send --session --print-reply --dest=org.kde.StatusNotifierWatcher \
+  # item: the bus name and path of the item registered with waybar's tray, "NAME PATH".
+  item() {
+    local entry
+    entry=$(dbus-send --session --print-reply --dest=org.kde.StatusNotifierWatcher \
       /StatusNotifierWatcher org.freedesktop.DBus.Properties.Get \
       string:org.kde.StatusNotifierWatcher string:RegisteredStatusNotifierItems |
       grep -o '"[^"]*"' | tr -d '"' | head -n 1)
-    [ -n "$item" ] || fail "no item registered with waybar's tray"
-    case $item in
-      */*) service=${item%%/*} path=/${item#*/} ;;
-      *) service=$item path=/StatusNotifierItem ;;
+    [ -n "$entry" ] || return 1
+    case $entry in
+      */*) echo "${entry%%/*} /${entry#*/}" ;;
+      *) echo "$entry /StatusNotifierItem" ;;
     esac
-    dbus-send --session --type=method_call --dest="$service" "$path" \
-      org.kde.StatusNotifierItem.Activate int32:"$1" int32:"$2"
+  }
+  # activate X Y: what a tray host does on a click on Skerrow's item.
+  activate() {
+    local address
+    address=$(item) || fail "no item registered with waybar's tray"
+    set -- $address "$@"
+    dbus-send --session --type=method_call --dest="$1" "$2" \
+      org.kde.StatusNotifierItem.Activate int32:"$3" int32:"$4"
   }
   popup_gone() { ! popup "$1"; }
 
@@ -192,6 +199,31 @@ PY
   ASAN_OPTIONS=detect_leaks=0 QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=${WAYLAND_DEBUG:-0} ./child_popups >child-popups.log 2>&1 || status=$?
   cat child-popups.log
   [ $status -eq 0 ] || fail "windows opening from the layer surface: exit status $status (child-popups.log)"
+
+  # A bar's own Skerrow beside the tray app in demo mode shows the same reading as the
+  # tray item's label: the demo's datagrams reach every Skerrow on the machine.
+  ./skerrow --headless --format waybar >bar-lines.log 2>bar.log &
+  bar=$!
+  deadline 20 grep -q '"waiting"' bar-lines.log || fail "the bar's Skerrow printed no line (bar.log)"
+  QT_QPA_PLATFORM=wayland ./skerrow --demo >skerrow-demo.log 2>&1 &
+  tray=$!
+  same_reading() {
+    local address label text
+    address=$(item) || return 1
+    set -- $address
+    label=$(dbus-send --session --print-reply --dest="$1" "$2" org.freedesktop.DBus.Properties.Get \
+      string:org.kde.StatusNotifierItem string:XAyatanaLabel | sed -n 's/.*string "\(.*\)"$/\1/p')
+    text=$(tail -n 1 bar-lines.log | python3 -c 'import json, sys; print(json.load(sys.stdin)["text"])')
+    echo "$label|$text" >reading
+    [ -n "$label" ] && [ "$label" != "—°" ] && [ "$label" = "$text" ]
+  }
+  if ! deadline 30 same_reading; then
+    kill $tray $bar 2>/dev/null
+    fail "the tray item and the bar's Skerrow differ in demo mode (label|text: $(cat reading))"
+  fi
+  echo "demo mode: the tray item's label and the bar's line both read $(cut -d'|' -f1 reading)"
+  kill $tray $bar
+  wait $tray $bar 2>/dev/null || true
   exit 0
 fi
 
