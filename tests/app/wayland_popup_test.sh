@@ -50,7 +50,7 @@ PY
   # Bounded, so that no compositor outlives a test that is killed at its deadline.
   timeout 170 sway -c sway.conf >sway.log 2>&1 &
   sway=$!
-  trap 'kill $sway 2>/dev/null; wait $sway 2>/dev/null; rm -f shot.ppm; pictures' EXIT
+  trap 'set +e; kill $sway 2>/dev/null; wait $sway 2>/dev/null; rm -f shot.ppm; pictures' EXIT
   deadline 20 sh -c 'ls run/sway-ipc.*.sock' || fail "sway did not start (sway.log)"
   SWAYSOCK=$(ls run/sway-ipc.*.sock | head -n 1)
   export SWAYSOCK WAYLAND_DISPLAY=wayland-1
@@ -187,7 +187,7 @@ PY
       [ $((px + pw / 2 - 400)) -ge -2 ] && [ $((px + pw / 2 - 400)) -le 2 ] && [ "$py" -le $((ay + 6)) ] ||
         fail "at scale $scale the popup ${pw}x${ph}+${px}+${py} is not hung below the bar at x = 400"
     fi
-    kill $app
+    kill $app 2>/dev/null || true
     wait $app 2>/dev/null || true
     deadline 10 popup_gone "$scale" || true
   done
@@ -222,7 +222,7 @@ PY
     fail "the tray item and the bar's Skerrow differ in demo mode (label|text: $(cat reading))"
   fi
   echo "demo mode: the tray item's label and the bar's line both read $(cut -d'|' -f1 reading)"
-  kill $tray $bar
+  kill $tray $bar 2>/dev/null || true
   wait $tray $bar 2>/dev/null || true
   exit 0
 fi
