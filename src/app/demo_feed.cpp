@@ -9,7 +9,7 @@ namespace skerrow {
 DemoFeed::DemoFeed()
     : thread_([](std::stop_token stop) {
           std::string error;
-          if (!sim::runSimulator({.host = "127.0.0.1", .port = 50222, .stations = 2}, stop, error)) {
+          if (!sim::runSimulator({.host = sim::kLoopbackBroadcast, .port = 50222, .stations = 2}, stop, error)) {
               std::cerr << "skerrow: the demo hub cannot run: " << error << "\n";
           }
       }) {}

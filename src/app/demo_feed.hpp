@@ -4,8 +4,9 @@
 
 namespace skerrow {
 
-// The bundled hub simulator, sending two stations' datagrams to 127.0.0.1:50222 at the
-// hub's cadence on its own thread, for as long as this object lives.
+// The bundled hub simulator, sending two stations' datagrams at the hub's cadence to the
+// loopback broadcast address, port 50222, on its own thread, for as long as this object
+// lives. Every Skerrow on this machine hears them, as each hears a real hub's broadcast.
 class DemoFeed {
 public:
     DemoFeed();

@@ -41,13 +41,13 @@ const char* stateName(BarStatus::State state) {
     return "error";
 }
 
-// i3blocks colours: the bar's own text colour would hide a stale or missing reading.
-const char* stateColour(BarStatus::State state) {
+// i3blocks colours for the states that need setting apart; a live reading takes the bar's
+// own text colour, which suits a light bar and a dark one alike.
+std::optional<const char*> stateColour(BarStatus::State state) {
     switch (state) {
         case BarStatus::State::live:
-            return "#FFFFFF";
+            return std::nullopt;
         case BarStatus::State::stale:
-            return "#8C8C8C";
         case BarStatus::State::waiting:
             return "#8C8C8C";
         case BarStatus::State::error:
@@ -106,7 +106,7 @@ BarStatus BarStatus::from(const WeatherModel& model) {
     if (!model.listener().listening()) {
         status.state = State::error;
         status.error = model.error();
-    } else if (station == nullptr) {
+    } else if (station == nullptr || !station->observationTime) {
         status.state = State::waiting;
     } else {
         status.state = station->stale(model.now()) ? State::stale : State::live;
@@ -116,25 +116,28 @@ BarStatus BarStatus::from(const WeatherModel& model) {
 
 std::string formatLine(Options::Format format, const BarStatus& status) {
     const std::string title = printable(status.title.title);
-    const std::string tooltip =
-        printable(status.state == BarStatus::State::error && status.error ? *status.error
-                                                                          : status.title.tooltip);
+    const bool failed = status.state == BarStatus::State::error && status.error;
+    const std::string tooltip = printable(failed ? *status.error : status.title.tooltip);
     switch (format) {
         case Options::Format::plain:
-            return title;
+            // The title alone, but a bar with one column must still say why it stays empty.
+            return failed ? title + " · " + tooltip : title;
         case Options::Format::waybar:
             return json({{"text", markupEscaped(title)},
                          {"tooltip", markupEscaped(tooltip)},
                          {"class", stateName(status.state)},
                          {"alt", stateName(status.state)}});
-        case Options::Format::i3blocks:
-            return json({{"full_text", title},
-                         {"short_text", shortTitle(title)},
-                         {"color", stateColour(status.state)}});
+        case Options::Format::i3blocks: {
+            nlohmann::ordered_json line{{"full_text", title}, {"short_text", shortTitle(title)}};
+            if (const auto colour = stateColour(status.state)) {
+                line["color"] = *colour;
+            }
+            return json(line);
+        }
         case Options::Format::tsv:
             break;
     }
-    return title + '\t' + printable(status.title.tooltip);
+    return title + '\t' + tooltip;
 }
 
 namespace {

@@ -19,14 +19,17 @@ struct BarStatus {
     State state = State::waiting;
     std::optional<std::string> error;  // why nothing is heard, in the error state
 
-    // error: the listener does not listen; waiting: no station yet; stale: the selected
-    // station's reading is old; live otherwise.
+    // error: the listener does not listen; waiting: no station yet, or the selected one
+    // has sent no observation yet; stale: the selected station's reading is old; live
+    // otherwise.
     static BarStatus from(const WeatherModel& model);
 };
 
-// One line (without its newline) of `format` for `status`. Every text is passed through
-// printable() first, so nothing from the network can add a column, a line, a JSON member
-// or a terminal command; the waybar format also escapes Pango markup (& < >), which
+// One line (without its newline) of `format` for `status`. In the error state the listener's
+// error takes the tooltip's place (tsv, waybar) or follows the title (plain); i3blocks
+// colours every state but live, which keeps the bar's own colour. Every text is passed
+// through printable() first, so nothing from the network can add a column, a line, a JSON
+// member or a terminal command; the waybar format also escapes Pango markup (& < >), which
 // waybar reads in its text and tooltip.
 std::string formatLine(Options::Format format, const BarStatus& status);
 

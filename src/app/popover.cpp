@@ -9,6 +9,8 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "app/wayland/wayland_popup.hpp"
+
 namespace skerrow {
 
 namespace {
@@ -30,6 +32,9 @@ Popover::Popover(std::shared_ptr<WeatherModel> model, panel::WeatherPanel::Servi
     setWindowFlags(wayland_ ? Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint
                             : Qt::Popup | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_DeleteOnClose, false);
+    if (wayland_) {
+        waylandPopup_ = wayland::WaylandPopup::attach(this);
+    }
     setFixedSize(kFullSize);
     setWindowTitle(QStringLiteral("Skerrow"));
     // A hairline around the panel sets it off from whatever lies behind.
@@ -97,6 +102,10 @@ void Popover::open(const QRect& anchor) {
     if (screen != nullptr) {
         // On a small screen or at a large scale the panel shortens and its content scrolls.
         setFixedSize(fitted(screen->availableGeometry().size()));
+        if (waylandPopup_) {
+            setFixedSize(waylandPopup_->fitted(size(), *screen));
+            waylandPopup_->place(anchor, screen);
+        }
         fitBody();
         if (!wayland_) {
             move(placement(anchor, size(), screen->availableGeometry()));

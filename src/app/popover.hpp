@@ -10,6 +10,10 @@
 
 namespace skerrow {
 
+namespace wayland {
+class WaylandPopup;
+}
+
 // The frameless popup window, 390 × 650 or the screen's available area where that is
 // smaller, that hosts the panel. It closes when the user clicks elsewhere. While shown,
 // model changes rebuild the panel at most twenty times a second, the last change always;
@@ -23,8 +27,7 @@ public:
 
     // Opens below (or, for a panel at the bottom of the screen, above) `anchor`, the tray
     // icon's rectangle, or at the point `anchor` when its size is empty; always inside the
-    // screen's available area. Where the windowing system places windows itself
-    // (Wayland), it opens where the compositor puts it.
+    // screen's available area. On Wayland, see wayland::WaylandPopup.
     void open(const QRect& anchor);
 
     // Whether the popup closed within the last moments because of a click inside `area`:
@@ -61,6 +64,7 @@ private:
     QElapsedTimer rebuilt_;
     QElapsedTimer closed_;
     QPoint closedAt_;
+    std::unique_ptr<wayland::WaylandPopup> waylandPopup_;  // on a Wayland session only
 };
 
 }  // namespace skerrow

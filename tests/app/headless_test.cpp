@@ -58,11 +58,11 @@ TEST(HeadlessFormat, GoldenLinesForEveryStateWithHostileSerials) {
         {Format::tsv, live, "22°C\t" + shown + " · Live LAN weather"},
         {Format::tsv, stale, "72°F ·\t" + shown + " · Waiting for fresh data"},
         {Format::tsv, waiting, "—°\tSkerrow · Discovering local stations"},
-        {Format::tsv, error, "—°\tSkerrow · Discovering local stations"},
+        {Format::tsv, error, "—°\tCan’t listen on UDP 50222: Address already in use"},
         {Format::plain, live, "22°C"},
         {Format::plain, stale, "72°F ·"},
         {Format::plain, waiting, "—°"},
-        {Format::plain, error, "—°"},
+        {Format::plain, error, "—° · Can’t listen on UDP 50222: Address already in use"},
         {Format::waybar, live,
          R"({"text":"22°C","tooltip":"ST-1\\t9°C\\n\\u001b]0;x\\u0007\\u202e&lt;b&gt;&amp;\",\"class\":\"live · Live LAN weather","class":"live","alt":"live"})"},
         {Format::waybar, stale,
@@ -71,7 +71,7 @@ TEST(HeadlessFormat, GoldenLinesForEveryStateWithHostileSerials) {
          R"({"text":"—°","tooltip":"Skerrow · Discovering local stations","class":"waiting","alt":"waiting"})"},
         {Format::waybar, error,
          R"({"text":"—°","tooltip":"Can’t listen on UDP 50222: Address already in use","class":"error","alt":"error"})"},
-        {Format::i3blocks, live, R"({"full_text":"22°C","short_text":"22°","color":"#FFFFFF"})"},
+        {Format::i3blocks, live, R"({"full_text":"22°C","short_text":"22°"})"},
         {Format::i3blocks, stale, R"({"full_text":"72°F ·","short_text":"72°","color":"#8C8C8C"})"},
         {Format::i3blocks, waiting, R"({"full_text":"—°","short_text":"—°","color":"#8C8C8C"})"},
         {Format::i3blocks, error, R"({"full_text":"—°","short_text":"—°","color":"#FF6B6B"})"},
@@ -323,6 +323,108 @@ TEST_F(HeadlessTest, QuitsWithinASecondWhenTheReaderGoesAwayWhateverSigpipesDisp
         EXPECT_LT(took, 1s);
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
         EXPECT_FALSE(test::udpPortInUse(50222));
+    }
+}
+
+// What a status bar shows beside the tray app: each Skerrow on the machine hears every
+// datagram, from the simulator's default address as from a real hub's broadcast.
+TEST_F(HeadlessTest, TwoInstancesBothHearTheSimulatorsDefaultTargetAndTheDemo) {
+    SKIP_WHEN_THE_PORT_IS_SHARED();
+    const auto listening = [](const std::string& out) {
+        return out.find("\"waiting\"") != std::string::npos;
+    };
+    const auto live = [](const std::string& out) {
+        return out.find("\"live\"") != std::string::npos;
+    };
+    const auto lastText = [](const std::string& out) {
+        const auto printed = lines(out);
+        return printed.empty() ? std::string() : nlohmann::json::parse(printed.back())["text"].get<std::string>();
+    };
+    {
+        auto env = environment();
+        test::ChildProcess first({SKERROW_EXECUTABLE, "--headless", "--format=waybar"}, env);
+        test::ChildProcess second({SKERROW_EXECUTABLE, "--headless", "--format=waybar"}, env);
+        ASSERT_TRUE(first.waitForOutput(listening)) << first.err();
+        ASSERT_TRUE(second.waitForOutput(listening)) << second.err();
+        std::jthread hub([](std::stop_token stop) {
+            std::string error;
+            sim::runSimulator({.port = 50222, .stations = 1, .rate = 50, .seed = 9}, stop, error);
+        });
+        EXPECT_TRUE(first.waitForOutput(live)) << first.out() << first.err();
+        EXPECT_TRUE(second.waitForOutput(live)) << second.out() << second.err();
+    }
+    // The demo of a tray app and the bar's own Skerrow beside it show the same reading.
+    test::ChildProcess bar({SKERROW_EXECUTABLE, "--headless", "--format=waybar"}, environment());
+    ASSERT_TRUE(bar.waitForOutput(listening)) << bar.err();
+    test::ChildProcess demo({SKERROW_EXECUTABLE, "--headless", "--demo", "--format=waybar"},
+                            environment());
+    ASSERT_TRUE(demo.waitForOutput(live)) << demo.out() << demo.err();
+    ASSERT_TRUE(bar.waitForOutput(live)) << bar.out() << bar.err();
+    EXPECT_TRUE(test::eventually([&] {
+        demo.waitForOutput([](const std::string&) { return false; }, 20ms);
+        bar.waitForOutput([](const std::string&) { return false; }, 20ms);
+        return lastText(demo.out()) == lastText(bar.out());
+    }, 5s)) << demo.out() << bar.out();
+    EXPECT_TRUE(lastText(bar.out()).ends_with("°F")) << bar.out();
+}
+
+// A station heard only through its status has no reading yet: the bar waits, it is not stale.
+TEST_F(HeadlessTest, WaitsForTheSelectedStationsFirstObservation) {
+    SKIP_WHEN_THE_PORT_IS_SHARED();
+    test::ChildProcess app({SKERROW_EXECUTABLE, "--headless", "--format=waybar"}, environment());
+    ASSERT_TRUE(app.waitForOutput([](const std::string& out) {
+        return out.find("\"waiting\"") != std::string::npos;
+    })) << app.err();
+    const test::UdpSender sender(50222);
+    ASSERT_TRUE(sender.send(
+        R"({"serial_number":"ST-00000001","type":"device_status","hub_sn":"HB-00000001",)"
+        R"("timestamp":1642340897,"uptime":68453,"voltage":2.709,"firmware_revision":165,)"
+        R"("rssi":-68,"hub_rssi":-61,"sensor_status":0,"debug":0})"));
+    ASSERT_TRUE(app.waitForOutput([](const std::string& out) {
+        return out.find("ST-00000001 · Waiting for fresh data") != std::string::npos;
+    })) << app.out();
+    ASSERT_TRUE(sender.send(observation("ST-00000001")));
+    ASSERT_TRUE(app.waitForOutput(
+        [](const std::string& out) { return out.find("\"live\"") != std::string::npos; }))
+        << app.out();
+    app.signal(SIGTERM);
+    ASSERT_TRUE(app.waitForExit());
+    const auto printed = lines(app.out());
+    ASSERT_EQ(printed.size(), 3U) << app.out();
+    const auto heard = nlohmann::json::parse(printed[1]);
+    EXPECT_EQ(heard["class"], "waiting");
+    EXPECT_EQ(heard["text"], "—°");
+    EXPECT_EQ(nlohmann::json::parse(printed[2])["class"], "live");
+}
+
+// A bar shows whatever comes on standard output: every message goes to standard error.
+TEST_F(HeadlessTest, StandardOutputCarriesOnlyStatusLines) {
+    SKIP_WHEN_THE_PORT_IS_SHARED();
+    const fs::path unwritable = home / "no-such-folder" / "status.json";
+    // No display, so it says so and runs headless by itself; an unknown argument; a
+    // diagnostic file that cannot be written; the demo's hub.
+    test::ChildProcess app({SKERROW_EXECUTABLE, "--demo", "--format=i3blocks", "-session", "1",
+                            "--diagnostic-output", unwritable.string()},
+                           environment());
+    ASSERT_TRUE(app.waitForOutput([](const std::string& out) {
+        return out.find("°F\",\"short_text\"") != std::string::npos;
+    })) << app.out() << app.err();
+    ASSERT_TRUE(test::eventually([&] {
+        app.waitForOutput([](const std::string&) { return false; }, 20ms);
+        return app.err().find("cannot write the diagnostic file") != std::string::npos;
+    }, 5s)) << app.err();
+    app.signal(SIGTERM);
+    ASSERT_TRUE(app.waitForExit());
+    EXPECT_NE(app.err().find("skerrow: ignoring unknown arguments: -session 1\n"), std::string::npos)
+        << app.err();
+    EXPECT_NE(app.err().find("running headless"), std::string::npos) << app.err();
+    const auto printed = lines(app.out());
+    ASSERT_GE(printed.size(), 2U) << app.out();
+    for (const std::string& line : printed) {
+        SCOPED_TRACE(line);
+        ASSERT_TRUE(nlohmann::json::accept(line));
+        const auto json = nlohmann::json::parse(line);
+        EXPECT_TRUE(json.contains("full_text") && json.contains("short_text"));
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "child_process.hpp"
 #include "inbox.hpp"
 #include "model/packet_parser.hpp"
 #include "net/udp_listener.hpp"
@@ -175,6 +176,40 @@ TEST(HubSimulator, SendsTheCountToTheGivenPort) {
     ASSERT_EQ(sent, 50U) << error;
     ASSERT_TRUE(inbox.waitFor(50));
     EXPECT_EQ(typesOf(inbox.items()).size(), 4U);
+}
+
+// Listeners sharing the port, as several Skerrows on one machine do: by default each gets
+// every datagram, as from a hub's broadcast; a unicast address reaches only one of them.
+TEST(HubSimulator, ByDefaultEveryListenerSharingThePortHearsEachDatagram) {
+    test::Inbox<std::string> first;
+    test::Inbox<std::string> second;
+    auto one = UDPListener::create(0);
+    one->setReceive([&](std::span<const std::uint8_t> bytes, std::string_view) {
+        first.put({bytes.begin(), bytes.end()});
+    });
+    ASSERT_FALSE(one->start());
+    auto two = UDPListener::create(one->boundPort());
+    two->setReceive([&](std::span<const std::uint8_t> bytes, std::string_view) {
+        second.put({bytes.begin(), bytes.end()});
+    });
+    ASSERT_FALSE(two->start());
+    EXPECT_EQ(SimulatorOptions{}.host, "127.255.255.255");
+
+    std::string error;
+    ASSERT_EQ(runSimulator({.port = one->boundPort(), .rate = 2000, .count = 40, .seed = 1}, {},
+                           error),
+              40U)
+        << error;
+    ASSERT_TRUE(first.waitFor(40));
+    ASSERT_TRUE(second.waitFor(40));
+    EXPECT_EQ(first.items(), second.items());
+
+    ASSERT_EQ(runSimulator({.host = "127.0.0.1", .port = one->boundPort(), .rate = 2000,
+                            .count = 40, .seed = 1},
+                           {}, error),
+              40U);
+    ASSERT_TRUE(test::eventually([&] { return first.items().size() + second.items().size() >= 120; }));
+    EXPECT_EQ(first.items().size() + second.items().size(), 120U);
 }
 
 }  // namespace

@@ -14,8 +14,13 @@ namespace skerrow::sim {
 // observations whose temperature changes with every packet.
 enum class Flood { None, Wide, Title };
 
+// The loopback broadcast address: every program on this machine listening on the port gets
+// each datagram, as every one on the LAN gets a hub's broadcast. A unicast address reaches
+// only one of the programs that share the port.
+inline constexpr const char* kLoopbackBroadcast = "127.255.255.255";
+
 struct SimulatorOptions {
-    std::string host = "127.0.0.1";  // IPv4 address to send to; nothing else is contacted
+    std::string host = kLoopbackBroadcast;  // IPv4 address to send to; nothing else is contacted
     std::uint16_t port = 50222;
     int stations = 1;
     double rate = 0;           // datagrams per second; 0 = the hub's own cadence, in real time

@@ -34,7 +34,8 @@ class Socket {
 public:
     Socket() : fd_(socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, IPPROTO_UDP)) {
         const int one = 1;
-        (void)setsockopt(fd_, SOL_SOCKET, SO_BROADCAST, &one, sizeof one);  // if told to
+        // Without it the kernel refuses to send to a broadcast address, the default one too.
+        (void)setsockopt(fd_, SOL_SOCKET, SO_BROADCAST, &one, sizeof one);
     }
     ~Socket() {
         if (fd_ >= 0) {
@@ -54,9 +55,11 @@ private:
 
 std::string usage() {
     return "usage: skerrow-hub-sim [options]\n"
-           "Sends the datagrams of a weather station hub to one address, for trying and\n"
+           "Sends the datagrams of a weather station hub to this machine, for trying and\n"
            "testing without a station.\n\n"
-           "  --host ADDRESS     IPv4 address to send to (default 127.0.0.1)\n"
+           "  --host ADDRESS     IPv4 address to send to; default 127.255.255.255, the\n"
+           "                     loopback broadcast, which every program listening on\n"
+           "                     the port on this machine receives, as from a real hub\n"
            "  --port PORT        UDP port (default 50222)\n"
            "  --stations N       stations relayed by the hub (default 1)\n"
            "  --rate R           datagrams per second, a steady mix of all types;\n"
