@@ -14,8 +14,8 @@ namespace skerrow::panel {
 
 enum class Kind {
     VStack, HStack, ScrollView, Disclosure,                  // containers
-    Text, Symbol, Label, Spacer, Divider, Circle,            // leaves
-    Button, Picker, Toggle,                                  // controls
+    Text, Symbol, Label, Spacer, Divider, Circle, Sparkline, // leaves
+    Button, Picker, Toggle, TextField,                       // controls
 };
 
 // Cross-axis alignment of a stack, and alignment inside a frame.
@@ -99,6 +99,18 @@ struct Control {
     std::optional<bool> expanded;
     std::function<void(bool)> expand;
     std::string tooltip;
+    // TextField: the text shown (replaced on rebuild only while the field is not being edited),
+    // the hint shown while it is empty, and what runs when the user finishes an edit.
+    std::string placeholder;
+    std::function<void(const std::string&)> commit;
+};
+
+// A small line graph: values over time, drawn in the node's foreground colour within its
+// frame. Points are (time, value), oldest first; a gap of more than `gap` seconds breaks the line.
+struct Series {
+    std::vector<std::pair<double, double>> points;
+    double gap = 600;
+    bool operator==(const Series&) const = default;
 };
 
 struct Node {
@@ -118,6 +130,9 @@ struct Node {
 
     // Spacer.
     std::optional<double> minLength;
+
+    // Sparkline.
+    std::shared_ptr<const Series> series;
 
     // Appearance.
     std::optional<Font> font;
@@ -176,6 +191,9 @@ Node symbolButton(std::string symbolName, std::function<void()> action);
 Node picker(std::string id, std::string label, std::vector<PickerEntry> entries,
             std::string selection, std::function<void(const std::string&)> select);
 Node toggle(std::string id, std::string label, bool isOn, std::function<void(bool)> change);
+Node textField(std::string id, std::string label, std::string value, std::string placeholder,
+               std::function<void(const std::string&)> commit);
+Node sparkline(Series series);
 
 // A readable outline of the tree: one node a line, indented two blanks a level, with its
 // kind, texts and the attributes that are set. For tests and debugging.

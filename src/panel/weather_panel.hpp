@@ -65,6 +65,16 @@ private:
     [[nodiscard]] std::vector<Node> stationContent(const WeatherStation& station) const;
     [[nodiscard]] std::vector<Node> listening() const;
     [[nodiscard]] std::optional<Node> rapidWind(const WeatherStation& station) const;
+    // Settings of units per quantity, and of the station elevation and the tray title.
+    [[nodiscard]] Node unitSettings() const;
+    [[nodiscard]] Node readingSettings() const;
+    // Rows computed on this computer: feels-like, sea-level pressure and tendency, and what
+    // was heard since launch.
+    [[nodiscard]] std::vector<Node> feelsLikeRows(const WeatherStation& station) const;
+    [[nodiscard]] std::vector<Node> pressureRows(const WeatherStation& station) const;
+    [[nodiscard]] std::vector<Node> sinceLaunchAirRows(const WeatherStation& station) const;
+    [[nodiscard]] std::vector<Node> sinceLaunchRainRows(const WeatherStation& station) const;
+    [[nodiscard]] std::vector<Node> sinceLaunchLightningRows(const WeatherStation& station) const;
     [[nodiscard]] std::vector<Node> keyListing(const Json& record,
                                                std::initializer_list<std::string_view> excluded) const;
 
