@@ -59,7 +59,17 @@ void StationHistory::forEach(Visit visit) const {
     }
 }
 
+template <typename Visit>
+void StationHistory::forEachBackward(Visit visit) const {
+    for (std::size_t i = samples_.size(); i > 0; --i) {
+        if (!visit(at(i - 1))) {
+            return;
+        }
+    }
+}
+
 StationHistory::Sample& StationHistory::current(TimePoint now) {
+    ++revision_;
     if (!samples_.empty()) {
         Sample& latest = samples_[(first_ + samples_.size() - 1) % samples_.size()];
         if (std::floor(latest.time / kMinute) == std::floor(now / kMinute) && now >= latest.time) {
@@ -78,6 +88,7 @@ StationHistory::Sample& StationHistory::current(TimePoint now) {
     }
     Sample& oldest = samples_[first_];
     first_ = (first_ + 1) % kCapacity;
+    rainTotal_ -= oldest.rain;
     oldest = fresh;
     return oldest;
 }
@@ -92,7 +103,9 @@ void StationHistory::recordObservation(TimePoint now, const Numbers& observation
         sample.pressure = p;
     }
     if (const float rain = stored(observation, kRainMinute); rain > 0) {
+        const float before = sample.rain;
         sample.rain += rain;
+        rainTotal_ += static_cast<double>(sample.rain) - static_cast<double>(before);
     }
     if (const float strikes = stored(observation, kStrikeCount); strikes >= 1) {
         sample.reportedStrikes = addCount(sample.reportedStrikes, std::trunc(strikes));
@@ -117,37 +130,38 @@ void StationHistory::recordStrike(TimePoint now, double distanceKm) {
 
 std::optional<StationHistory::Extremes> StationHistory::temperatureExtremes(TimePoint from) const {
     std::optional<Extremes> result;
-    forEach([&](const Sample& s) {
-        if (s.time < from || std::isnan(s.temperature)) {
-            return;
+    forEachBackward([&](const Sample& s) {
+        if (s.time < from) {
+            return false;
+        }
+        if (std::isnan(s.temperature)) {
+            return true;
         }
         const Extreme here{s.temperature, s.time};
         if (!result) {
             result = Extremes{here, here};
-            return;
         }
-        if (here.celsius < result->low.celsius) {
+        // Backwards, so an equal value replaces the later one: ties go to the earliest.
+        if (here.celsius <= result->low.celsius) {
             result->low = here;
         }
-        if (here.celsius > result->high.celsius) {
+        if (here.celsius >= result->high.celsius) {
             result->high = here;
         }
+        return true;
     });
     return result;
 }
 
 std::optional<StationHistory::RainTotal> StationHistory::rainSince() const {
-    std::optional<RainTotal> total;
-    forEach([&](const Sample& s) {
-        if (!s.observed) {
-            return;
+    for (std::size_t i = 0; i < samples_.size(); ++i) {
+        if (at(i).observed) {
+            // Adding and taking away the same float values leaves at most a rounding trace.
+            const double total = rainTotal_ < 1e-9 ? 0.0 : rainTotal_;
+            return RainTotal{total, at(i).time};
         }
-        if (!total) {
-            total = RainTotal{0, s.time};
-        }
-        total->millimetres += s.rain;
-    });
-    return total;
+    }
+    return std::nullopt;
 }
 
 StationHistory::LightningSummary StationHistory::lightning(TimePoint now) const {
@@ -156,11 +170,14 @@ StationHistory::LightningSummary StationHistory::lightning(TimePoint now) const 
     unsigned lateCount = 0;
     double earlySum = 0;
     double lateSum = 0;
-    forEach([&](const Sample& s) {
+    forEachBackward([&](const Sample& s) {
         const double age = now - s.time;
+        if (age >= 3 * kHour) {
+            return false;
+        }
         const unsigned strikes = s.strikes();
-        if (strikes == 0 || age < 0 || age >= 3 * kHour) {
-            return;
+        if (strikes == 0 || age < 0) {
+            return true;
         }
         summary.lastThreeHours += strikes;
         summary.lastHour += age < kHour ? strikes : 0;
@@ -172,6 +189,7 @@ StationHistory::LightningSummary StationHistory::lightning(TimePoint now) const 
             (age < kQuarterHour ? lateSum : earlySum) += mean * strikes;
             (age < kQuarterHour ? lateCount : earlyCount) += strikes;
         }
+        return true;
     });
     if (earlyCount > 0 && lateCount > 0) {
         const double change = lateSum / lateCount - earlySum / earlyCount;
@@ -193,26 +211,28 @@ std::string_view StationHistory::trendText(StormTrend trend) {
 
 std::optional<StationHistory::Tendency> StationHistory::pressureTendency() const {
     const Sample* latest = nullptr;
-    forEach([&](const Sample& s) {
-        if (!std::isnan(s.pressure)) {
+    const Sample* before = nullptr;
+    const Sample* oldestUsable = nullptr;
+    forEachBackward([&](const Sample& s) {
+        if (std::isnan(s.pressure)) {
+            return true;
+        }
+        if (latest == nullptr) {
             latest = &s;
         }
+        const TimePoint target = latest->time - kTendencySpan;
+        if (s.time < target - kTendencySlack) {
+            return false;
+        }
+        oldestUsable = &s;
+        if (s.time <= target && before == nullptr) {
+            before = &s;
+        }
+        return true;
     });
     if (latest == nullptr) {
         return std::nullopt;
     }
-    const TimePoint target = latest->time - kTendencySpan;
-    const Sample* before = nullptr;
-    const Sample* oldestUsable = nullptr;
-    forEach([&](const Sample& s) {
-        if (std::isnan(s.pressure) || s.time < target - kTendencySlack) {
-            return;
-        }
-        oldestUsable = oldestUsable != nullptr ? oldestUsable : &s;
-        if (s.time <= target) {
-            before = &s;
-        }
-    });
     Tendency tendency{.readyAt = oldestUsable->time + kTendencySpan};
     if (before != nullptr) {
         tendency.change = static_cast<double>(latest->pressure) - static_cast<double>(before->pressure);

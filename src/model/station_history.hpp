@@ -51,6 +51,8 @@ public:
     [[nodiscard]] std::size_t size() const { return samples_.size(); }
     [[nodiscard]] const Sample& at(std::size_t index) const;
     [[nodiscard]] bool empty() const { return samples_.empty(); }
+    // Changes with every report recorded, so a reader may keep what it computed until then.
+    [[nodiscard]] std::uint64_t revision() const { return revision_; }
     // Bytes this history holds on the heap.
     [[nodiscard]] std::size_t footprint() const { return samples_.capacity() * sizeof(Sample); }
 
@@ -111,9 +113,14 @@ private:
     Sample& current(TimePoint now);
     template <typename Visit>
     void forEach(Visit visit) const;
+    // Newest first, while `visit` returns true.
+    template <typename Visit>
+    void forEachBackward(Visit visit) const;
 
     std::vector<Sample> samples_;
     std::size_t first_ = 0;  // index of the oldest sample once the ring is full
+    double rainTotal_ = 0;   // mm, over every sample kept
+    std::uint64_t revision_ = 0;
 };
 
 }  // namespace skerrow

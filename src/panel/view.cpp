@@ -85,7 +85,11 @@ Node textField(std::string id, std::string label, std::string value, std::string
 }
 
 Node sparkline(Series series) {
-    return {.kind = Kind::Sparkline, .series = std::make_shared<const Series>(std::move(series))};
+    return sparkline(std::make_shared<const Series>(std::move(series)));
+}
+
+Node sparkline(std::shared_ptr<const Series> series) {
+    return {.kind = Kind::Sparkline, .series = std::move(series)};
 }
 
 // ---- outline --------------------------------------------------------------------------

@@ -110,6 +110,7 @@ struct Control {
 struct Series {
     std::vector<std::pair<double, double>> points;
     double gap = 600;
+    double first = 0, last = 0;  // the times of the first and last sample drawn from
     bool operator==(const Series&) const = default;
 };
 
@@ -194,6 +195,7 @@ Node toggle(std::string id, std::string label, bool isOn, std::function<void(boo
 Node textField(std::string id, std::string label, std::string value, std::string placeholder,
                std::function<void(const std::string&)> commit);
 Node sparkline(Series series);
+Node sparkline(std::shared_ptr<const Series> series);
 
 // A readable outline of the tree: one node a line, indented two blanks a level, with its
 // kind, texts and the attributes that are set. For tests and debugging.

@@ -90,8 +90,14 @@ private:
         }
     };
 
+    // The graphs of one station's history, kept until the history changes, so a rebuild
+    // for a tick does not resample a day of samples.
+    struct GraphCache;
+    const GraphCache& graphs(const WeatherStation& station, const StationHistory& history) const;
+
     std::shared_ptr<WeatherModel> m;
     Services services_;
+    mutable std::shared_ptr<GraphCache> graphCache_;
     std::shared_ptr<LocalState> local_ = std::make_shared<LocalState>();
 };
 

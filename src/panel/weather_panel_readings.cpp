@@ -19,6 +19,7 @@ constexpr std::ptrdiff_t kPressure = 6;
 constexpr std::ptrdiff_t kTemperature = 7;
 constexpr std::ptrdiff_t kHumidity = 8;
 constexpr double kSparklineHeight = 30;
+constexpr double kGraphPoints = 120;
 
 template <typename Unit, typename Set>
 Node unitPicker(const std::weak_ptr<WeatherModel>& weak, std::string id, std::string label,
@@ -50,11 +51,30 @@ std::string feelsLikeLabel(FeelsLikeModel model) {
     return "Feels like · air temperature";
 }
 
+// The points of a graph a few hundred pixels wide: the samples averaged into at most
+// kGraphPoints equal spans of time. A span without samples leaves a gap in the line.
 Series seriesOf(const std::vector<StationHistory::Point>& points) {
     Series series;
-    series.points.reserve(points.size());
-    for (const auto& point : points) {
-        series.points.emplace_back(point.time, point.value);
+    if (points.empty()) {
+        return series;
+    }
+    series.first = points.front().time;
+    series.last = points.back().time;
+    const double start = points.front().time;
+    const double width = std::max((points.back().time - start) / kGraphPoints, 60.0);
+    series.gap = 2.5 * width;
+    series.points.reserve(std::min<std::size_t>(points.size(), kGraphPoints + 1));
+    std::size_t i = 0;
+    while (i < points.size()) {
+        const double bucket = std::floor((points[i].time - start) / width);
+        double time = 0;
+        double value = 0;
+        std::size_t count = 0;
+        for (; i < points.size() && std::floor((points[i].time - start) / width) == bucket; ++i, ++count) {
+            time += points[i].time;
+            value += points[i].value;
+        }
+        series.points.emplace_back(time / static_cast<double>(count), value / static_cast<double>(count));
     }
     return series;
 }
@@ -149,27 +169,34 @@ std::vector<Node> WeatherPanel::pressureRows(const WeatherStation& s) const {
     return rows;
 }
 
+struct WeatherPanel::GraphCache {
+    std::string id;
+    std::uint64_t revision = 0;
+    std::shared_ptr<const Series> temperature;
+    std::shared_ptr<const Series> pressure;
+};
+
 std::vector<Node> WeatherPanel::sinceLaunchAirRows(const WeatherStation& s) const {
     std::vector<Node> rows;
     const StationHistory* history = m->history(s.id);
-    if (history == nullptr) {
+    if (history == nullptr || history->empty()) {
         return rows;
     }
-    const TimePoint now = m->now();
-    if (const auto extremes = history->temperatureExtremes(services_.dates->startOfDay(now))) {
+    if (const auto extremes = history->temperatureExtremes(services_.dates->startOfDay(m->now()))) {
         rows.push_back(row("Today’s low", m->temp(extremes->low.celsius, 1) + " · " +
                                               services_.dates->shortTime(extremes->low.time)));
         rows.push_back(row("Today’s high", m->temp(extremes->high.celsius, 1) + " · " +
                                                services_.dates->shortTime(extremes->high.time)));
     }
-    const auto graph = [&](const char* name, const std::vector<StationHistory::Point>& points) {
-        if (points.size() < 2) {
+    const GraphCache& cache = graphs(s, *history);
+    const auto graph = [&](const char* name, const std::shared_ptr<const Series>& series) {
+        if (series->points.size() < 2) {
             return;
         }
-        const std::string span = services_.dates->shortTime(points.front().time) + " – " +
-                                 services_.dates->shortTime(points.back().time);
+        const std::string span = services_.dates->shortTime(series->first) + " – " +
+                                 services_.dates->shortTime(series->last);
         rows.push_back(vstack(Alignment::Leading, 2,
-                              nodes(sparkline(seriesOf(points))
+                              nodes(sparkline(series)
                                         .withForeground(style::cyan())
                                         .withFrame({.height = kSparklineHeight, .fullWidth = true}),
                                     text(tr(name) + " · " + span)
@@ -178,9 +205,25 @@ std::vector<Node> WeatherPanel::sinceLaunchAirRows(const WeatherStation& s) cons
                            .withPadding({.top = 3})
                            .withFrame({.fullWidth = true, .alignment = Alignment::Leading}));
     };
-    graph("Temperature", history->temperatureSeries(now - 24 * 3600.0));
-    graph("Station pressure", history->pressureSeries(now - 24 * 3600.0));
+    graph("Temperature", cache.temperature);
+    graph("Station pressure", cache.pressure);
     return rows;
+}
+
+const WeatherPanel::GraphCache& WeatherPanel::graphs(const WeatherStation& station,
+                                                     const StationHistory& history) const {
+    if (!graphCache_ || graphCache_->id != station.id || graphCache_->revision != history.revision()) {
+        // The last day up to the latest sample: the window moves with the data, not the clock.
+        const TimePoint latest = history.at(history.size() - 1).time;
+        const TimePoint from = latest - 24 * 3600.0;
+        graphCache_ = std::make_shared<GraphCache>(GraphCache{
+            .id = station.id,
+            .revision = history.revision(),
+            .temperature = std::make_shared<const Series>(seriesOf(history.temperatureSeries(from))),
+            .pressure = std::make_shared<const Series>(seriesOf(history.pressureSeries(from))),
+        });
+    }
+    return *graphCache_;
 }
 
 std::vector<Node> WeatherPanel::sinceLaunchRainRows(const WeatherStation& s) const {

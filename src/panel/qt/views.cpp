@@ -517,7 +517,8 @@ public:
 
     void apply(const Node& node, const RenderContext& context) override {
         const QColor color = resolveColor(node, context);
-        if (color != color_ || node.series != series_) {
+        const bool sameSeries = node.series == series_ || (node.series && series_ && *node.series == *series_);
+        if (color != color_ || !sameSeries) {
             color_ = color;
             series_ = node.series;
             update();
