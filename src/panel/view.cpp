@@ -258,6 +258,9 @@ void describe(const Node& node, int depth, std::ostringstream& out) {
     if (node.kind == Kind::Toggle && control != nullptr) {
         out << (control->isOn ? " on" : " off");
     }
+    if (control != nullptr && control->labelWidth) {
+        out << " labelWidth=" << number(*control->labelWidth);
+    }
     if (node.kind == Kind::TextField && control != nullptr) {
         out << " value=" << quoted(control->selection) << " placeholder=" << quoted(control->placeholder);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -103,6 +104,11 @@ struct Control {
     // the hint shown while it is empty, and what runs when the user finishes an edit.
     std::string placeholder;
     std::function<void(const std::string&)> commit;
+    // Picker, TextField: the least width of the label, so the controls of a group share
+    // one left edge.
+    std::optional<double> labelWidth;
+    // ScrollView: a change of this number brings the top of the content into view.
+    std::uint64_t revealTop = 0;
 };
 
 // A small line graph: values over time, drawn in the node's foreground colour within its

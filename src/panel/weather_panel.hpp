@@ -67,6 +67,8 @@ private:
     [[nodiscard]] std::optional<Node> rapidWind(const WeatherStation& station) const;
     // Settings of units per quantity, and of the station elevation and the tray title.
     [[nodiscard]] Node unitSettings() const;
+    // Gives every labelled picker and entry in `section` the same label width.
+    static Node withAlignedLabels(Node section);
     [[nodiscard]] Node readingSettings() const;
     // Rows computed on this computer: feels-like, sea-level pressure and tendency, and what
     // was heard since launch.
@@ -82,6 +84,7 @@ private:
     // renderer may keep a little longer than the panel.
     struct LocalState {
         bool _raw = false;
+        std::uint64_t revealSettings = 0;  // counts the times the gear opened Settings
         ObserverList observers;
 
         void setRaw(bool expanded) {

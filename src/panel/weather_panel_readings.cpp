@@ -108,6 +108,19 @@ Node WeatherPanel::unitSettings() const {
               std::move(decimals).withFont(Font::text(TextStyle::Callout))));
 }
 
+Node WeatherPanel::withAlignedLabels(Node section) {
+    constexpr double kLabelWidth = 104;
+    for (Node& child : section.children) {
+        child = withAlignedLabels(std::move(child));
+    }
+    if ((section.kind == Kind::Picker || section.kind == Kind::TextField) && !section.text.empty() && section.control) {
+        auto aligned = std::make_shared<Control>(*section.control);
+        aligned->labelWidth = kLabelWidth;
+        section.control = std::move(aligned);
+    }
+    return section;
+}
+
 Node WeatherPanel::readingSettings() const {
     const std::weak_ptr<WeatherModel> weak = m;
     const DistanceUnit distance = m->units().distance;

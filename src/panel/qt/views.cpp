@@ -97,6 +97,13 @@ void applyFrame(QWidget* widget, const Frame& frame) {
     }
 }
 
+void applyLabelWidth(QLabel* label, const Control& control) {
+    const int width = control.labelWidth ? static_cast<int>(std::lround(*control.labelWidth)) : 0;
+    if (label->minimumWidth() != width) {
+        label->setMinimumWidth(width);
+    }
+}
+
 void applyToolTip(QWidget* widget, const Node& node) {
     const QString tip = node.control && !node.control->tooltip.empty() ? plainToolTip(node.control->tooltip)
                                                                         : QString();
@@ -345,6 +352,7 @@ public:
             label_->setText(qt(node.text));
         }
         label_->setVisible(!node.text.empty());
+        applyLabelWidth(label_, *control_);
         std::vector<PickerEntry> entries = control_->entries;
         int selected = -1;
         for (std::size_t i = 0; i < entries.size(); ++i) {
@@ -489,6 +497,7 @@ public:
             label_->setText(qt(node.text));
             edit_->setAccessibleName(qt(node.text));
         }
+        applyLabelWidth(label_, *control_);
         if (edit_->placeholderText() != qt(control_->placeholder)) {
             edit_->setPlaceholderText(qt(control_->placeholder));
         }
@@ -781,6 +790,11 @@ public:
                 pinWidth();
             }
         }
+        const std::uint64_t reveal = node.control ? node.control->revealTop : 0;
+        if (reveal != revealed_) {
+            revealed_ = reveal;
+            verticalScrollBar()->setValue(0);
+        }
     }
 
 protected:
@@ -801,6 +815,7 @@ private:
     }
 
     View* content_ = nullptr;
+    std::uint64_t revealed_ = 0;
 };
 
 // A title with an expand control; its content shows only while expanded. The expansion is
