@@ -187,6 +187,8 @@ struct WeatherPanel::GraphCache {
     std::uint64_t revision = 0;
     std::shared_ptr<const Series> temperature;
     std::shared_ptr<const Series> pressure;
+    std::string temperatureSpan;  // "2:05 PM – 5:12 PM"
+    std::string pressureSpan;
 };
 
 std::vector<Node> WeatherPanel::sinceLaunchAirRows(const WeatherStation& s) const {
@@ -202,12 +204,10 @@ std::vector<Node> WeatherPanel::sinceLaunchAirRows(const WeatherStation& s) cons
                                                services_.dates->shortTime(extremes->high.time)));
     }
     const GraphCache& cache = graphs(s, *history);
-    const auto graph = [&](const char* name, const std::shared_ptr<const Series>& series) {
+    const auto graph = [&](const char* name, const std::shared_ptr<const Series>& series, const std::string& span) {
         if (series->points.size() < 2) {
             return;
         }
-        const std::string span = services_.dates->shortTime(series->first) + " – " +
-                                 services_.dates->shortTime(series->last);
         rows.push_back(vstack(Alignment::Leading, 2,
                               nodes(sparkline(series)
                                         .withForeground(style::cyan())
@@ -218,8 +218,8 @@ std::vector<Node> WeatherPanel::sinceLaunchAirRows(const WeatherStation& s) cons
                            .withPadding({.top = 3})
                            .withFrame({.fullWidth = true, .alignment = Alignment::Leading}));
     };
-    graph("Temperature", cache.temperature);
-    graph("Station pressure", cache.pressure);
+    graph("Temperature", cache.temperature, cache.temperatureSpan);
+    graph("Station pressure", cache.pressure, cache.pressureSpan);
     return rows;
 }
 
@@ -229,11 +229,18 @@ const WeatherPanel::GraphCache& WeatherPanel::graphs(const WeatherStation& stati
         // The last day up to the latest sample: the window moves with the data, not the clock.
         const TimePoint latest = history.at(history.size() - 1).time;
         const TimePoint from = latest - 24 * 3600.0;
+        auto temperature = std::make_shared<const Series>(seriesOf(history.temperatureSeries(from)));
+        auto pressure = std::make_shared<const Series>(seriesOf(history.pressureSeries(from)));
+        const auto span = [this](const Series& series) {
+            return services_.dates->shortTime(series.first) + " – " + services_.dates->shortTime(series.last);
+        };
         graphCache_ = std::make_shared<GraphCache>(GraphCache{
             .id = station.id,
             .revision = history.revision(),
-            .temperature = std::make_shared<const Series>(seriesOf(history.temperatureSeries(from))),
-            .pressure = std::make_shared<const Series>(seriesOf(history.pressureSeries(from))),
+            .temperature = temperature,
+            .pressure = pressure,
+            .temperatureSpan = span(*temperature),
+            .pressureSpan = span(*pressure),
         });
     }
     return *graphCache_;

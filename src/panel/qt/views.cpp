@@ -552,15 +552,22 @@ protected:
             const double y = high->second == bottom ? 0.5 : (p.second - bottom) / range;
             return QPointF(area.left() + (p.first - start) / span * area.width(), area.bottom() - y * area.height());
         };
-        QPainterPath path;
-        for (std::size_t i = 0; i < points.size(); ++i) {
-            const bool gap = i == 0 || points[i].first - points[i - 1].first > series_->gap;
-            gap ? path.moveTo(place(points[i])) : path.lineTo(place(points[i]));
-        }
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(color_, 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        painter.drawPath(path);
+        // A one-pixel cosmetic pen takes the raster engine's fast line path; a wider pen is
+        // stroked as an outline and made each repaint of a day's graph cost milliseconds.
+        QPen line(color_, 1.0);
+        line.setCosmetic(true);
+        painter.setPen(line);
+        QPolygonF run;
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            if (i > 0 && points[i].first - points[i - 1].first > series_->gap) {
+                painter.drawPolyline(run);
+                run.clear();
+            }
+            run << place(points[i]);
+        }
+        painter.drawPolyline(run);
         painter.setPen(Qt::NoPen);
         painter.setBrush(color_);
         painter.drawEllipse(place(points.back()), 2.5, 2.5);
