@@ -19,7 +19,7 @@ constexpr std::ptrdiff_t kPressure = 6;
 constexpr std::ptrdiff_t kTemperature = 7;
 constexpr std::ptrdiff_t kHumidity = 8;
 constexpr double kSparklineHeight = 30;
-constexpr double kGraphPoints = 120;
+constexpr std::size_t kGraphPoints = 120;
 
 template <typename Unit, typename Set>
 Node unitPicker(const std::weak_ptr<WeatherModel>& weak, std::string id, std::string label,
@@ -61,9 +61,9 @@ Series seriesOf(const std::vector<StationHistory::Point>& points) {
     series.first = points.front().time;
     series.last = points.back().time;
     const double start = points.front().time;
-    const double width = std::max((points.back().time - start) / kGraphPoints, 60.0);
+    const double width = std::max((points.back().time - start) / static_cast<double>(kGraphPoints), 60.0);
     series.gap = 2.5 * width;
-    series.points.reserve(std::min<std::size_t>(points.size(), kGraphPoints + 1));
+    series.points.reserve(std::min(points.size(), kGraphPoints + 1));
     std::size_t i = 0;
     while (i < points.size()) {
         const double bucket = std::floor((points[i].time - start) / width);
