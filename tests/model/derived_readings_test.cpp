@@ -186,7 +186,7 @@ TEST(UnitChoices, NamesReadBackAndOthersAreRefused) {
     EXPECT_FALSE(pressureUnitNamed(""));
 }
 
-TEST(UnitChoices, FlagsImplyTheSpecUnitsAndTheBritishMix) {
+TEST(UnitChoices, FlagsImplyTheirUnitsAndTheBritishMix) {
     const UnitChoices us = UnitChoices::implied(true, true);
     EXPECT_EQ(us.wind, WindUnit::Mph);
     EXPECT_EQ(us.pressure, PressureUnit::InchesOfMercury);
