@@ -1,4 +1,6 @@
-// Building the whole panel tree for a full station with events and expanded diagnostics.
+// Building the whole panel tree for a full station with events and expanded diagnostics,
+// right after launch and with a full day of history (the since-launch rows and graphs), in
+// the same run so the two compare.
 #include <benchmark/benchmark.h>
 
 #include "idle_queue.hpp"
@@ -12,11 +14,11 @@ namespace {
 using namespace skerrow;
 
 void BM_BuildWholePanel(benchmark::State& state) {
-    const double now = 1'700'000'000.0;
+    double now = 1'700'000'000.0;
     auto model = WeatherModel::create({.queue = std::make_shared<bench::IdleQueue>(),
                                        .preferences = std::make_shared<MemoryPreferences>(),
                                        .loginItem = std::make_shared<NoLoginItem>(),
-                                       .clock = [now] { return now; },
+                                       .clock = [&now] { return now; },
                                        .port = 0});
     const char* packets[] = {
         R"({"serial_number":"HB-00069665","type":"hub_status","firmware_revision":"194","uptime":7736540,"rssi":-32,"timestamp":1699999990,"reset_flags":"PIN,SFT,HRDFLT","seq":770642,"fs":[1,0,15675411,524288],"radio_stats":[22,1,0,3,601],"mqtt_stats":[23,1]})",
@@ -26,6 +28,16 @@ void BM_BuildWholePanel(benchmark::State& state) {
         R"({"serial_number":"ST-00054920","type":"evt_strike","hub_sn":"HB-00069665","evt":[1699999000,63,17825791]})",
         R"({"serial_number":"ST-00054920","type":"evt_precip","hub_sn":"HB-00069665","evt":[1699998000]})",
     };
+    const auto minutes = state.range(0);
+    now -= static_cast<double>(minutes) * 60;
+    for (long minute = 0; minute < minutes; ++minute) {
+        model->ingest(Json::parse(R"({"serial_number":"ST-00054920","type":"obs_st","obs":[[)" +
+                                  std::to_string(static_cast<long long>(now)) + ",0,1,2,0,3," +
+                                  std::to_string(1020 + minute % 7) + "," + std::to_string(minute % 13) +
+                                  ",50,0,0,0,0.1,0,0,0,2.7,1]]}"),
+                      "192.168.1.20");
+        now += 60;
+    }
     for (const char* packet : packets) {
         model->ingest(Json::parse(packet), "192.168.1.20");
     }
@@ -35,7 +47,7 @@ void BM_BuildWholePanel(benchmark::State& state) {
         benchmark::DoNotOptimize(panel.body());
     }
 }
-BENCHMARK(BM_BuildWholePanel)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BuildWholePanel)->Arg(0)->Arg(24 * 60)->ArgName("history_minutes")->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -1,6 +1,8 @@
 // The on-screen panel update: rebuilding the tree and reconciling it with the widgets,
 // with the layout and painting that follow, for a tick with unchanged data and for one new
-// observation. Runs on the offscreen platform.
+// observation. Runs on the offscreen platform. Each runs twice in the same run: right after
+// launch (nothing kept yet) and with a full day of history behind the panel's since-launch
+// rows and graphs, so the cost of the history reads as a ratio of the two.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -27,8 +29,13 @@ struct Screen {
     panel::PanelRenderer renderer{&host};
     int temperature = 0;
 
-    Screen() {
+    explicit Screen(int historyMinutes = 0) {
         host.setFixedSize(390, 650);
+        now -= historyMinutes * 60.0;
+        for (int minute = 0; minute < historyMinutes; ++minute) {
+            observe();
+            now += 60;
+        }
         const char* packets[] = {
             R"({"serial_number":"HB-00069665","type":"hub_status","firmware_revision":"194","uptime":7736540,"rssi":-32,"seq":770642,"radio_stats":[22,1,0,3,601]})",
             R"({"serial_number":"ST-00054920","type":"device_status","hub_sn":"HB-00069665","timestamp":1699999990,"uptime":68453,"voltage":2.709,"rssi":-68,"hub_rssi":-61,"sensor_status":655360,"debug":0})",
@@ -57,24 +64,28 @@ struct Screen {
     }
 };
 
+constexpr int kDay = 24 * 60;
+
 void BM_UpdateForATick(benchmark::State& state) {
-    Screen screen;
+    Screen screen(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         screen.now += 5;
         screen.update();
     }
+    state.counters["history_bytes"] = static_cast<double>(screen.model->historyBytes());
 }
-BENCHMARK(BM_UpdateForATick)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_UpdateForATick)->Arg(0)->Arg(kDay)->ArgName("history_minutes")->Unit(benchmark::kMicrosecond);
 
 void BM_UpdateForANewObservation(benchmark::State& state) {
-    Screen screen;
+    Screen screen(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         screen.now += 60;
         screen.observe();
         screen.update();
     }
+    state.counters["history_bytes"] = static_cast<double>(screen.model->historyBytes());
 }
-BENCHMARK(BM_UpdateForANewObservation)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_UpdateForANewObservation)->Arg(0)->Arg(kDay)->ArgName("history_minutes")->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

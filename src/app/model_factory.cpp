@@ -1,6 +1,7 @@
 #include "app/model_factory.hpp"
 
 #include "app/app_info.hpp"
+#include "platform/qt/locale_units.hpp"
 #include "platform/qt/settings_preferences.hpp"
 #include "platform/xdg_autostart.hpp"
 
@@ -18,7 +19,8 @@ std::shared_ptr<WeatherModel> makeDesktopModel(std::shared_ptr<MainQueue> queue,
     return WeatherModel::create({.queue = std::move(queue),
                                  .preferences = std::make_shared<SettingsPreferences>(),
                                  .loginItem = std::move(loginItem),
-                                 .arguments = arguments});
+                                 .arguments = arguments,
+                                 .measurementSystem = measurementSystem()});
 }
 
 }  // namespace skerrow

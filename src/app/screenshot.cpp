@@ -14,6 +14,7 @@
 #include "panel/weather_panel.hpp"
 #include "platform/memory_preferences.hpp"
 #include "platform/no_login_item.hpp"
+#include "platform/qt/locale_units.hpp"
 #include "platform/qt/qt_main_queue.hpp"
 
 namespace skerrow {
@@ -23,13 +24,25 @@ namespace {
 const char* const kStates[] = {"live",     "stale",    "waiting",     "listening",
                                "two-stations", "settings", "diagnostics", "tray"};
 
-// Feeds the model what the state needs: a simulated hub's datagrams, aged as asked.
-void feed(WeatherModel& model, const std::string& state, double now) {
+// Feeds the model what the state needs: a simulated hub's datagrams, aged as asked. "live"
+// has the last three hours and a few minutes behind it, minute by minute on the model's
+// clock, so its since-launch rows and graphs are filled.
+void feed(WeatherModel& model, const std::string& state, double now, double& clock) {
     if (state == "listening") {
         return;
     }
     sim::HubSimulator hub({.stations = state == "two-stations" ? 2 : 1, .seed = 20});
     const double age = state == "stale" ? 900 : 0;
+    constexpr double kHistory = 3 * 3600 + 300;
+    for (clock = state == "live" ? now - kHistory : now; clock < now; clock += 60) {
+        for (const std::string& datagram : hub.due(clock)) {
+            if (const auto packet = PacketParser::decode(
+                    {reinterpret_cast<const std::uint8_t*>(datagram.data()), datagram.size()})) {
+                model.ingest(*packet, "192.168.1.20");
+            }
+        }
+    }
+    clock = now;
     for (const std::string& datagram : hub.due(now - age)) {
         const auto packet = PacketParser::decode(
             {reinterpret_cast<const std::uint8_t*>(datagram.data()), datagram.size()});
@@ -92,12 +105,14 @@ int renderScreenshot(const Options& options) {
         code = saveTray(path);
     } else {
         const double now = currentTime();
+        double clock = now;
         auto model = WeatherModel::create({.queue = std::make_shared<QtMainQueue>(),
                                            .preferences = std::make_shared<MemoryPreferences>(),
                                            .loginItem = std::make_shared<NoLoginItem>(),
-                                           .clock = [now] { return now; },
-                                           .port = 0});
-        feed(*model, state, now);
+                                           .clock = [&clock] { return clock; },
+                                           .port = 0,
+                                           .measurementSystem = measurementSystem()});
+        feed(*model, state, now, clock);
         model->setShowSettings(state == "settings");
         panel::WeatherPanel panel(model);
         panel.setRaw(state == "diagnostics");

@@ -1,15 +1,29 @@
 #include "model/status_title.hpp"
 
+#include "model/feels_like.hpp"
 #include "model/weather_model.hpp"
 
 namespace skerrow {
+
+namespace {
+
+constexpr std::ptrdiff_t kAverageWind = 2;
+constexpr std::ptrdiff_t kHumidity = 8;
+
+}  // namespace
 
 StatusTitle StatusTitle::from(const WeatherModel& model) {
     StatusTitle result;
     const WeatherStation* station = model.station();
     const bool stale = station != nullptr && station->stale(model.now());
+    const int decimals = model.units().trayDecimals;
+    std::optional<FeelsLike> feels;
+    if (station != nullptr && model.feelsLikeInTitle()) {
+        feels = feelsLike(station->temperature(), station->value(kHumidity), station->value(kAverageWind));
+    }
     if (station != nullptr && station->temperature()) {
-        result.title = model.temp(station->temperature(), 0) + (stale ? " ·" : "");
+        const OptionalNumber shown = feels ? OptionalNumber(feels->celsius) : station->temperature();
+        result.title = model.temp(shown, decimals) + (stale ? " ·" : "");
         result.dimmed = stale;
     } else {
         result.title = "—°";
@@ -17,7 +31,14 @@ StatusTitle StatusTitle::from(const WeatherModel& model) {
     result.tooltip = station == nullptr
                          ? "Skerrow · Discovering local stations"
                          : station->id + " · " + (stale ? "Waiting for fresh data" : "Live LAN weather");
-    result.accessibilityLabel = "Station temperature " + result.title;
+    if (feels) {
+        // The title no longer says which reading it is, so the tooltip names both.
+        result.tooltip += " · Feels like " + model.temp(feels->celsius, decimals) + " · Air " +
+                          model.temp(station->temperature(), decimals);
+        result.accessibilityLabel = "Feels like " + result.title;
+    } else {
+        result.accessibilityLabel = "Station temperature " + result.title;
+    }
     return result;
 }
 

@@ -8,7 +8,9 @@ class WeatherModel;
 
 // What the tray item shows, computed from the model alone so it runs without a desktop.
 struct StatusTitle {
-    std::string title;               // "22°C", "22°C ·" when stale, "—°" without a reading
+    // "22°C", "22°C ·" when stale, "—°" without a reading; the feels-like temperature instead
+    // when the model says so, with the tray decimals the user chose.
+    std::string title;
     bool dimmed = false;             // drawn dimmed: the reading is stale
     std::string tooltip;             // "ST-… · Live LAN weather", "ST-… · Waiting for fresh data"
     std::string accessibilityLabel;  // "Station temperature " + title

@@ -1,12 +1,14 @@
 #include "model/weather_model.hpp"
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <deque>
 #include <iostream>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
+#include <cmath>
 #include <mutex>
 
 #include "model/units.hpp"
@@ -20,6 +22,28 @@ constexpr std::string_view kStationPrefix = "ST-";
 constexpr const char* kStationKey = "station";
 constexpr const char* kFahrenheitKey = "fahrenheit";
 constexpr const char* kImperialKey = "imperial";
+constexpr const char* kWindUnitKey = "windUnit";
+constexpr const char* kPressureUnitKey = "pressureUnit";
+constexpr const char* kRainUnitKey = "rainUnit";
+constexpr const char* kDistanceUnitKey = "distanceUnit";
+constexpr const char* kTrayDecimalsKey = "trayDecimals";
+constexpr const char* kElevationKey = "elevation";
+constexpr const char* kFeelsLikeInTitleKey = "feelsLikeInTitle";
+constexpr double kLowestElevation = -500.0;
+constexpr double kHighestElevation = 9000.0;
+
+std::optional<double> elevationFrom(const std::optional<std::string>& text) {
+    if (!text || text->empty()) {
+        return std::nullopt;
+    }
+    double metres = 0;
+    const auto [end, failure] = std::from_chars(text->data(), text->data() + text->size(), metres);
+    if (failure != std::errc() || end != text->data() + text->size() || !(metres >= kLowestElevation) ||
+        !(metres <= kHighestElevation)) {
+        return std::nullopt;
+    }
+    return metres;
+}
 
 }  // namespace
 
@@ -31,6 +55,7 @@ std::shared_ptr<WeatherModel> WeatherModel::create(Services services) {
 
 WeatherModel::WeatherModel(Services services)
     : tick_(services.clock()),
+      measurementSystem_(services.measurementSystem),
       queue_(std::move(services.queue)),
       preferences_(std::move(services.preferences)),
       loginItem_(std::move(services.loginItem)),
@@ -38,9 +63,26 @@ WeatherModel::WeatherModel(Services services)
       diagnosticPath_(diagnosticOutputPath(services.arguments)),
       listener_(UDPListener::create(services.port)) {
     selectedID_ = preferences_->text(kStationKey).value_or("");
-    fahrenheit_ = preferences_->boolean(kFahrenheitKey).value_or(true);
-    imperial_ = preferences_->boolean(kImperialKey).value_or(true);
+    // A saved choice always wins; a first run takes the locale's units (the US gives °F and
+    // imperial, the UK °C with miles, everywhere else metric).
+    fahrenheit_ = preferences_->boolean(kFahrenheitKey).value_or(measurementSystem_ == MeasurementSystem::US);
+    imperial_ = preferences_->boolean(kImperialKey).value_or(measurementSystem_ != MeasurementSystem::Metric);
     login_ = loginItem_->enabled();
+    readUnitPreferences();
+}
+
+void WeatherModel::readUnitPreferences() {
+    const auto text = [this](const char* key) { return preferences_->text(key).value_or(""); };
+    windUnit_ = windUnitNamed(text(kWindUnitKey));
+    pressureUnit_ = pressureUnitNamed(text(kPressureUnitKey));
+    rainUnit_ = rainUnitNamed(text(kRainUnitKey));
+    distanceUnit_ = distanceUnitNamed(text(kDistanceUnitKey));
+    const std::string decimals = text(kTrayDecimalsKey);
+    if (decimals == "0" || decimals == "1") {
+        trayDecimals_ = decimals == "1" ? 1 : 0;
+    }
+    elevation_ = elevationFrom(preferences_->text(kElevationKey));
+    feelsLikeInTitle_ = preferences_->boolean(kFeelsLikeInTitleKey).value_or(false);
 }
 
 WeatherModel::~WeatherModel() = default;  // releasing the listener stops it
@@ -233,7 +275,10 @@ WeatherModel::Admitted WeatherModel::take(const DecodedPacket& packet, const std
         }
         found = stations_.emplace(serial, WeatherStation{.id = serial}).first;
     }
+    const std::optional<TimePoint> observationBefore = found->second.observationTime;
+    const std::optional<TimePoint> strikeBefore = found->second.lightningTime;
     PacketParser::apply(packet, found->second, address, now());
+    record(packet, found->second, observationBefore, strikeBefore);
     *station = &found->second;
     return Admitted::Station;
 }
@@ -346,6 +391,88 @@ void WeatherModel::setLogin(bool on) {
     published();
 }
 
+void WeatherModel::setWindUnit(WindUnit unit) {
+    windUnit_ = unit;
+    published();
+    preferences_->setText(kWindUnitKey, std::string(unitName(unit)));
+}
+
+void WeatherModel::setPressureUnit(PressureUnit unit) {
+    pressureUnit_ = unit;
+    published();
+    preferences_->setText(kPressureUnitKey, std::string(unitName(unit)));
+}
+
+void WeatherModel::setRainUnit(RainUnit unit) {
+    rainUnit_ = unit;
+    published();
+    preferences_->setText(kRainUnitKey, std::string(unitName(unit)));
+}
+
+void WeatherModel::setDistanceUnit(DistanceUnit unit) {
+    distanceUnit_ = unit;
+    published();
+    preferences_->setText(kDistanceUnitKey, std::string(unitName(unit)));
+}
+
+void WeatherModel::setTrayDecimals(int decimals) {
+    trayDecimals_ = std::clamp(decimals, 0, 1);
+    published();
+    preferences_->setText(kTrayDecimalsKey, std::to_string(*trayDecimals_));
+    callChanged();
+}
+
+void WeatherModel::setElevation(std::optional<double> metres) {
+    if (metres && !(*metres >= kLowestElevation && *metres <= kHighestElevation)) {
+        metres.reset();
+    }
+    elevation_ = metres;
+    published();
+    preferences_->setText(kElevationKey, metres ? units::fixed(*metres, 1) : std::string());
+}
+
+void WeatherModel::setFeelsLikeInTitle(bool on) {
+    feelsLikeInTitle_ = on;
+    published();
+    preferences_->setBoolean(kFeelsLikeInTitleKey, on);
+    callChanged();
+}
+
+UnitChoices WeatherModel::units() const {
+    UnitChoices choices = UnitChoices::implied(fahrenheit_, imperial_, measurementSystem_);
+    choices.wind = windUnit_.value_or(choices.wind);
+    choices.pressure = pressureUnit_.value_or(choices.pressure);
+    choices.rain = rainUnit_.value_or(choices.rain);
+    choices.distance = distanceUnit_.value_or(choices.distance);
+    choices.trayDecimals = trayDecimals_.value_or(choices.trayDecimals);
+    return choices;
+}
+
+// ---- history --------------------------------------------------------------------------
+
+void WeatherModel::record(const DecodedPacket& packet, const WeatherStation& station,
+                          std::optional<TimePoint> observationBefore, std::optional<TimePoint> strikeBefore) {
+    if (packet.type == "obs_st" && station.observationTime != observationBefore) {
+        histories_[station.id].recordObservation(now(), station.observation);
+    } else if (packet.type == "evt_strike" && station.lightningTime &&
+               station.lightningTime != strikeBefore) {
+        histories_[station.id].recordStrike(now(), station.lightningDistance.value_or(std::nan("")));
+    }
+}
+
+const StationHistory* WeatherModel::history(const std::string& id) const {
+    const auto found = histories_.find(id);
+    return found == histories_.end() ? nullptr : &found->second;
+}
+
+std::size_t WeatherModel::historyBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& [id, history] : histories_) {
+        bytes += history.footprint();
+    }
+    return bytes;
+}
+
 // ---- selection ------------------------------------------------------------------------
 
 const WeatherStation* WeatherModel::station() const {
@@ -378,15 +505,19 @@ std::string WeatherModel::n(OptionalNumber value, std::string_view unit, int dec
 }
 
 std::string WeatherModel::wind(OptionalNumber metresPerSecond) const {
-    return units::wind(metresPerSecond, imperial_);
+    return units::wind(metresPerSecond, units().wind);
 }
 
 std::string WeatherModel::distance(OptionalNumber kilometres) const {
-    return units::distance(kilometres, imperial_);
+    return units::distance(kilometres, units().distance);
 }
 
 std::string WeatherModel::rain(OptionalNumber millimetres) const {
-    return units::rain(millimetres, imperial_);
+    return units::rain(millimetres, units().rain);
+}
+
+std::string WeatherModel::pressure(OptionalNumber hectopascals) const {
+    return units::pressure(hectopascals, units().pressure);
 }
 
 std::string WeatherModel::direction(OptionalNumber degrees) {

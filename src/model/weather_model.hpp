@@ -11,10 +11,13 @@
 
 #include "model/observers.hpp"
 #include "model/packet_parser.hpp"
+#include "model/station_history.hpp"
+#include "model/unit_choices.hpp"
 #include "model/weather_station.hpp"
 #include "net/udp_listener.hpp"
 #include "platform/login_item.hpp"
 #include "platform/main_queue.hpp"
+#include "platform/measurement_system.hpp"
 #include "platform/preferences.hpp"
 
 namespace skerrow {
@@ -36,6 +39,8 @@ public:
         Clock clock = currentTime;
         std::vector<std::string> arguments;  // the process's, program first
         std::uint16_t port = UDPListener::kDefaultPort;
+        // The user's locale, for the units of a first run (no saved unit preference).
+        MeasurementSystem measurementSystem = MeasurementSystem::US;
     };
 
     static constexpr std::size_t kMaxStations = 64;
@@ -60,6 +65,37 @@ public:
     [[nodiscard]] bool imperial() const { return imperial_; }
     [[nodiscard]] bool showSettings() const { return showSettings_; }
     [[nodiscard]] bool login() const { return login_; }
+
+    // ---- units per quantity and derived readings
+    // The unit of each quantity: the user's own choice where one was made, otherwise what
+    // `fahrenheit` and `imperial` imply (in the locale's measurement system).
+    [[nodiscard]] UnitChoices units() const;
+    // Whether the user chose the unit of that quantity (it no longer follows `imperial`).
+    [[nodiscard]] bool windUnitChosen() const { return windUnit_.has_value(); }
+    [[nodiscard]] bool pressureUnitChosen() const { return pressureUnit_.has_value(); }
+    [[nodiscard]] bool rainUnitChosen() const { return rainUnit_.has_value(); }
+    [[nodiscard]] bool distanceUnitChosen() const { return distanceUnit_.has_value(); }
+    // The station's elevation in metres, entered by the user; nullopt when not given.
+    [[nodiscard]] std::optional<double> elevation() const { return elevation_; }
+    // Whether the tray title shows the feels-like temperature instead of the air temperature.
+    [[nodiscard]] bool feelsLikeInTitle() const { return feelsLikeInTitle_; }
+
+    // Each is saved under its own key and notifies the observers; those that change the
+    // tray title (tray decimals, feels-like in the title) also call `changed`.
+    void setWindUnit(WindUnit unit);
+    void setPressureUnit(PressureUnit unit);
+    void setRainUnit(RainUnit unit);
+    void setDistanceUnit(DistanceUnit unit);
+    void setTrayDecimals(int decimals);  // clamped to 0...1
+    // Metres; nullopt or a value outside -500...9000 clears it (saved as the empty text).
+    void setElevation(std::optional<double> metres);
+    void setFeelsLikeInTitle(bool on);
+
+    // What the station reported since launch (bounded to the last 24 hours); null for a
+    // station never heard. Valid until the model next changes.
+    [[nodiscard]] const StationHistory* history(const std::string& id) const;
+    // Bytes held by all station histories.
+    [[nodiscard]] std::size_t historyBytes() const;
 
     // Each assignment is saved (except showSettings), notifies the observers and, for
     // selectedID and fahrenheit, calls `changed`, even when the value is the same.
@@ -114,6 +150,8 @@ public:
     [[nodiscard]] std::string distance(OptionalNumber kilometres) const;
     [[nodiscard]] std::string rain(OptionalNumber millimetres) const;
     static std::string direction(OptionalNumber degrees);
+    // Pressure (hPa) in the chosen unit: "30.26 inHg", "1024.8 hPa".
+    [[nodiscard]] std::string pressure(OptionalNumber hectopascals) const;
 
     // The path after the first "--diagnostic-output" argument, if any.
     static std::optional<std::filesystem::path> diagnosticOutputPath(
@@ -140,6 +178,11 @@ private:
     void releaseFreedMemory();
     void callChanged() const;
     void published() const { observers_.notify(); }
+    void readUnitPreferences();
+    // Adds what `packet` brought to the station's history: an observation newer than the one
+    // before, or a strike event other than the latest one.
+    void record(const DecodedPacket& packet, const WeatherStation& station,
+                std::optional<TimePoint> observationBefore, std::optional<TimePoint> strikeBefore);
 
     std::map<std::string, WeatherStation> stations_;
     std::map<std::string, JsonText> hubs_;
@@ -150,6 +193,15 @@ private:
     bool imperial_ = true;
     bool showSettings_ = false;
     bool login_ = false;
+    MeasurementSystem measurementSystem_ = MeasurementSystem::US;
+    std::optional<WindUnit> windUnit_;
+    std::optional<PressureUnit> pressureUnit_;
+    std::optional<RainUnit> rainUnit_;
+    std::optional<DistanceUnit> distanceUnit_;
+    std::optional<int> trayDecimals_;
+    std::optional<double> elevation_;
+    bool feelsLikeInTitle_ = false;
+    std::map<std::string, StationHistory> histories_;
 
     std::shared_ptr<MainQueue> queue_;
     std::shared_ptr<Preferences> preferences_;

@@ -1,8 +1,10 @@
 #include "panel/date_texts.hpp"
 
+#include <unicode/calendar.h>
 #include <unicode/datefmt.h>
 #include <unicode/timezone.h>
 
+#include <cmath>
 #include <cstdlib>
 
 namespace skerrow::panel {
@@ -33,6 +35,18 @@ std::unique_ptr<icu::DateFormat> make(icu::DateFormat* formatter, const icu::Tim
 struct DateTexts::Formatters {
     std::unique_ptr<icu::DateFormat> dateTime;
     std::unique_ptr<icu::DateFormat> time;
+    std::unique_ptr<icu::DateFormat> shortTime;
+    std::unique_ptr<icu::Calendar> calendar;
+
+    void addDayFormats(const icu::Locale& locale, const icu::TimeZone* zone) {
+        shortTime = make(icu::DateFormat::createTimeInstance(icu::DateFormat::kShort, locale), zone);
+        UErrorCode status = U_ZERO_ERROR;
+        calendar.reset(zone != nullptr ? icu::Calendar::createInstance(*zone, locale, status)
+                                       : icu::Calendar::createInstance(locale, status));
+        if (U_FAILURE(status)) {
+            calendar.reset();
+        }
+    }
 };
 
 std::string DateTexts::userLocale() {
@@ -55,6 +69,7 @@ DateTexts::DateTexts() : formatters_(std::make_unique<Formatters>()) {
                      nullptr);
     formatters_->time =
         make(icu::DateFormat::createTimeInstance(icu::DateFormat::kMedium, locale), nullptr);
+    formatters_->addDayFormats(locale, nullptr);
 }
 
 DateTexts::DateTexts(const std::string& locale, const std::string& timeZone)
@@ -67,6 +82,7 @@ DateTexts::DateTexts(const std::string& locale, const std::string& timeZone)
                                  zone.get());
     formatters_->time = make(icu::DateFormat::createTimeInstance(icu::DateFormat::kMedium, icuLocale),
                  zone.get());
+    formatters_->addDayFormats(icuLocale, zone.get());
 }
 
 DateTexts::~DateTexts() = default;
@@ -77,6 +93,29 @@ std::string DateTexts::dateTime(TimePoint time) const {
 
 std::string DateTexts::time(TimePoint time) const {
     return format(formatters_->time.get(), time);
+}
+
+}  // namespace skerrow::panel
+
+namespace skerrow::panel {
+
+std::string DateTexts::shortTime(TimePoint time) const {
+    return format(formatters_->shortTime.get(), time);
+}
+
+TimePoint DateTexts::startOfDay(TimePoint time) const {
+    icu::Calendar* calendar = formatters_->calendar.get();
+    if (calendar == nullptr) {
+        return time - std::fmod(time, 86400.0);
+    }
+    UErrorCode status = U_ZERO_ERROR;
+    calendar->setTime(time * 1000.0, status);
+    calendar->set(UCAL_HOUR_OF_DAY, 0);
+    calendar->set(UCAL_MINUTE, 0);
+    calendar->set(UCAL_SECOND, 0);
+    calendar->set(UCAL_MILLISECOND, 0);
+    const UDate midnight = calendar->getTime(status);
+    return U_SUCCESS(status) ? midnight / 1000.0 : time - std::fmod(time, 86400.0);
 }
 
 }  // namespace skerrow::panel

@@ -24,6 +24,11 @@ public:
     // "1:48:17 PM" in en_US.
     [[nodiscard]] std::string time(TimePoint time) const;
 
+    // Hours and minutes, the locale's short time style: "4:05 PM" in en_US, "16:05" in de_DE.
+    [[nodiscard]] std::string shortTime(TimePoint time) const;
+    // The local midnight that begins the day of `time`, in this time zone.
+    [[nodiscard]] TimePoint startOfDay(TimePoint time) const;
+
     // The ICU locale name for the user's LC_ALL, LC_TIME or LANG ("en_US_POSIX" for C).
     static std::string userLocale();
 

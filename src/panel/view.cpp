@@ -76,6 +76,22 @@ Node toggle(std::string id, std::string label, bool isOn, std::function<void(boo
             .control = std::make_shared<Control>(Control{.isOn = isOn, .toggle = std::move(change)})};
 }
 
+Node textField(std::string id, std::string label, std::string value, std::string placeholder,
+               std::function<void(const std::string&)> commit) {
+    return {.kind = Kind::TextField, .id = std::move(id), .text = std::move(label),
+            .control = std::make_shared<Control>(Control{.selection = std::move(value),
+                                                         .placeholder = std::move(placeholder),
+                                                         .commit = std::move(commit)})};
+}
+
+Node sparkline(Series series) {
+    return sparkline(std::make_shared<const Series>(std::move(series)));
+}
+
+Node sparkline(std::shared_ptr<const Series> series) {
+    return {.kind = Kind::Sparkline, .series = std::move(series)};
+}
+
 // ---- outline --------------------------------------------------------------------------
 
 namespace {
@@ -101,6 +117,8 @@ const char* kindName(Kind kind) {
         case Kind::Button: return "Button";
         case Kind::Picker: return "Picker";
         case Kind::Toggle: return "Toggle";
+        case Kind::TextField: return "TextField";
+        case Kind::Sparkline: return "Sparkline";
     }
     return "?";
 }
@@ -239,6 +257,15 @@ void describe(const Node& node, int depth, std::ostringstream& out) {
     }
     if (node.kind == Kind::Toggle && control != nullptr) {
         out << (control->isOn ? " on" : " off");
+    }
+    if (control != nullptr && control->labelWidth) {
+        out << " labelWidth=" << number(*control->labelWidth);
+    }
+    if (node.kind == Kind::TextField && control != nullptr) {
+        out << " value=" << quoted(control->selection) << " placeholder=" << quoted(control->placeholder);
+    }
+    if (node.kind == Kind::Sparkline && node.series) {
+        out << " points=" << node.series->points.size();
     }
     if (node.kind == Kind::Disclosure && control != nullptr) {
         out << " expanded="

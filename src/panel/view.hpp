@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -14,8 +15,8 @@ namespace skerrow::panel {
 
 enum class Kind {
     VStack, HStack, ScrollView, Disclosure,                  // containers
-    Text, Symbol, Label, Spacer, Divider, Circle,            // leaves
-    Button, Picker, Toggle,                                  // controls
+    Text, Symbol, Label, Spacer, Divider, Circle, Sparkline, // leaves
+    Button, Picker, Toggle, TextField,                       // controls
 };
 
 // Cross-axis alignment of a stack, and alignment inside a frame.
@@ -99,6 +100,24 @@ struct Control {
     std::optional<bool> expanded;
     std::function<void(bool)> expand;
     std::string tooltip;
+    // TextField: the text shown (replaced on rebuild only while the field is not being edited),
+    // the hint shown while it is empty, and what runs when the user finishes an edit.
+    std::string placeholder;
+    std::function<void(const std::string&)> commit;
+    // Picker, TextField: the least width of the label, so the controls of a group share
+    // one left edge.
+    std::optional<double> labelWidth;
+    // ScrollView: a change of this number brings the top of the content into view.
+    std::uint64_t revealTop = 0;
+};
+
+// A small line graph: values over time, drawn in the node's foreground colour within its
+// frame. Points are (time, value), oldest first; a gap of more than `gap` seconds breaks the line.
+struct Series {
+    std::vector<std::pair<double, double>> points;
+    double gap = 600;
+    double first = 0, last = 0;  // the times of the first and last sample drawn from
+    bool operator==(const Series&) const = default;
 };
 
 struct Node {
@@ -118,6 +137,9 @@ struct Node {
 
     // Spacer.
     std::optional<double> minLength;
+
+    // Sparkline.
+    std::shared_ptr<const Series> series;
 
     // Appearance.
     std::optional<Font> font;
@@ -176,6 +198,10 @@ Node symbolButton(std::string symbolName, std::function<void()> action);
 Node picker(std::string id, std::string label, std::vector<PickerEntry> entries,
             std::string selection, std::function<void(const std::string&)> select);
 Node toggle(std::string id, std::string label, bool isOn, std::function<void(bool)> change);
+Node textField(std::string id, std::string label, std::string value, std::string placeholder,
+               std::function<void(const std::string&)> commit);
+Node sparkline(Series series);
+Node sparkline(std::shared_ptr<const Series> series);
 
 // A readable outline of the tree: one node a line, indented two blanks a level, with its
 // kind, texts and the attributes that are set. For tests and debugging.

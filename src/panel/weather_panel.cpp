@@ -4,6 +4,15 @@
 
 namespace skerrow::panel {
 
+namespace {
+
+Node revealingTop(Node scroll, std::uint64_t reveal) {
+    scroll.control = std::make_shared<Control>(Control{.revealTop = reveal});
+    return scroll;
+}
+
+}  // namespace
+
 WeatherPanel::WeatherPanel(std::shared_ptr<WeatherModel> model, Services services)
     : m(std::move(model)), services_(std::move(services)) {
     if (!services_.dates) {
@@ -28,15 +37,21 @@ Subscription WeatherPanel::observe(std::function<void()> observer) {
 
 Node WeatherPanel::body() const {
     return vstack(Alignment::Center, 0,
-                  nodes(header(), divider(), scrollView("content", content()), divider(), footer()))
+                  nodes(header(), divider(), revealingTop(scrollView("content", content()), local_->revealSettings),
+                        divider(), footer()))
         .withFrame({.width = kWidth, .height = kHeight, .alignment = Alignment::Center})
         .withBackground({.kind = Background::Kind::Material});
 }
 
 Node WeatherPanel::header() const {
     std::weak_ptr<WeatherModel> weak = m;
-    Node settingsButton = symbolButton("gearshape", [weak] {
+    const std::weak_ptr<LocalState> local = local_;
+    Node settingsButton = symbolButton("gearshape", [weak, local] {
         if (const auto model = weak.lock()) {
+            // Settings open at the top of the content, so bring the top into view.
+            if (const auto state = local.lock(); state && !model->showSettings()) {
+                ++state->revealSettings;
+            }
             model->setShowSettings(!model->showSettings());
         }
     });
@@ -60,7 +75,7 @@ Node WeatherPanel::header() const {
 Node WeatherPanel::content() const {
     std::vector<Node> children;
     if (m->showSettings()) {
-        children.push_back(settings());
+        children.push_back(withAlignedLabels(settings()));
     }
     if (m->error()) {
         children.push_back(text(*m->error())

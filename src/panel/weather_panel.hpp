@@ -65,6 +65,18 @@ private:
     [[nodiscard]] std::vector<Node> stationContent(const WeatherStation& station) const;
     [[nodiscard]] std::vector<Node> listening() const;
     [[nodiscard]] std::optional<Node> rapidWind(const WeatherStation& station) const;
+    // Settings of units per quantity, and of the station elevation and the tray title.
+    [[nodiscard]] Node unitSettings() const;
+    // Gives every labelled picker and entry in `section` the same label width.
+    static Node withAlignedLabels(Node section);
+    [[nodiscard]] Node readingSettings() const;
+    // Rows computed on this computer: feels-like, sea-level pressure and tendency, and what
+    // was heard since launch.
+    [[nodiscard]] std::vector<Node> feelsLikeRows(const WeatherStation& station) const;
+    [[nodiscard]] std::vector<Node> pressureRows(const WeatherStation& station) const;
+    [[nodiscard]] std::vector<Node> sinceLaunchAirRows(const WeatherStation& station) const;
+    [[nodiscard]] std::vector<Node> sinceLaunchRainRows(const WeatherStation& station) const;
+    [[nodiscard]] std::vector<Node> sinceLaunchLightningRows(const WeatherStation& station) const;
     [[nodiscard]] std::vector<Node> keyListing(const Json& record,
                                                std::initializer_list<std::string_view> excluded) const;
 
@@ -72,6 +84,7 @@ private:
     // renderer may keep a little longer than the panel.
     struct LocalState {
         bool _raw = false;
+        std::uint64_t revealSettings = 0;  // counts the times the gear opened Settings
         ObserverList observers;
 
         void setRaw(bool expanded) {
@@ -80,8 +93,14 @@ private:
         }
     };
 
+    // The graphs of one station's history, kept until the history changes, so a rebuild
+    // for a tick does not resample a day of samples.
+    struct GraphCache;
+    const GraphCache& graphs(const WeatherStation& station, const StationHistory& history) const;
+
     std::shared_ptr<WeatherModel> m;
     Services services_;
+    mutable std::shared_ptr<GraphCache> graphCache_;
     std::shared_ptr<LocalState> local_ = std::make_shared<LocalState>();
 };
 

@@ -18,7 +18,6 @@ enum Position : int {
     kStrikeDistance, kStrikeCount, kBattery, kReportInterval,
 };
 
-constexpr double kInchesOfMercuryPerHectopascal = 0.0295299831;
 // The most of one packet's text that "All received data" shows; a line says what was left out.
 constexpr std::size_t kShownPacketBytes = 64 * 1024;
 
@@ -37,6 +36,10 @@ std::string precipitationName(std::optional<double> code) {
     }
     static const char* const kNames[] = {"None", "Rain", "Hail", "Rain + hail"};
     return kNames[static_cast<int>(value)];
+}
+
+void append(std::vector<Node>& to, std::vector<Node> more) {
+    std::move(more.begin(), more.end(), std::back_inserter(to));
 }
 
 std::string label(std::string_view key) {
@@ -75,7 +78,10 @@ Node WeatherPanel::settings() const {
                      .withFont(Font::text(TextStyle::Callout));
     return vstack(Alignment::Leading, 12,
                   nodes(text(tr("Settings")).withFont(Font::text(TextStyle::Headline)),
-                   std::move(temperature), std::move(units), std::move(login),
+                   std::move(temperature), std::move(units),
+                   unitSettings(),
+                   readingSettings(),
+                   std::move(login),
                    text(tr("All readings stay on this computer. No account, analytics, or cloud "
                            "requests. Temperature updates at your station’s reporting interval; "
                            "rapid wind updates more frequently."))
@@ -125,16 +131,15 @@ Node WeatherPanel::hero(const WeatherStation& station) const {
 }
 
 Node WeatherPanel::observation(const WeatherStation& s) const {
-    std::vector<Node> air = nodes(
-        row("Temperature", m->temp(s.value(kTemperature), 1)),
-        row("Humidity", WeatherModel::n(s.value(kHumidity), "%", 0)),
-        row("Station pressure",
-            m->imperial()
-                ? WeatherModel::n(s.value(kPressure), "inHg", 2, kInchesOfMercuryPerHectopascal)
-                : WeatherModel::n(s.value(kPressure), "hPa", 1)));
+    std::vector<Node> air = nodes(row("Temperature", m->temp(s.value(kTemperature), 1)));
+    append(air, feelsLikeRows(s));
+    air.push_back(row("Humidity", WeatherModel::n(s.value(kHumidity), "%", 0)));
+    air.push_back(row("Station pressure", m->pressure(s.value(kPressure))));
+    append(air, pressureRows(s));
     if (const auto dew = dewPoint(s.value(kTemperature), s.value(kHumidity))) {
         air.push_back(row("Dew point (calculated)", m->temp(dew, 1)));
     }
+    append(air, sinceLaunchAirRows(s));
     std::vector<Node> children;
     children.push_back(card("AIR", "thermometer.medium", std::move(air)));
     children.push_back(card("WIND · OBSERVATION", "wind",
@@ -143,17 +148,18 @@ Node WeatherPanel::observation(const WeatherStation& s) const {
                              row("Lull", m->wind(s.value(kLull))),
                              row("Direction", WeatherModel::direction(s.value(kDirection))),
                              row("Sample interval", WeatherModel::n(s.value(kSampleInterval), "sec", 0)))));
-    children.push_back(card(
-        "RAIN & LIGHTNING", "cloud.rain",
-        nodes(row("Rain · previous minute", m->rain(s.value(kRainMinute))),
-         row("Precipitation", precipitationName(s.value(kPrecipitationType))),
-         row("Strikes · report interval", WeatherModel::n(s.value(kStrikeCount), "", 0)),
-         row("Average strike distance", m->distance(s.value(kStrikeDistance))),
-         text(tr("Daily rain totals are not broadcast by the station; this app does not "
-                 "invent a daily accumulation."))
-             .withFont(Font::text(TextStyle::Caption2))
-             .withForeground(style::secondary())
-             .withPadding({.top = 3}))));
+    std::vector<Node> rain = nodes(row("Rain · previous minute", m->rain(s.value(kRainMinute))));
+    append(rain, sinceLaunchRainRows(s));
+    rain.push_back(row("Precipitation", precipitationName(s.value(kPrecipitationType))));
+    rain.push_back(row("Strikes · report interval", WeatherModel::n(s.value(kStrikeCount), "", 0)));
+    rain.push_back(row("Average strike distance", m->distance(s.value(kStrikeDistance))));
+    append(rain, sinceLaunchLightningRows(s));
+    rain.push_back(text(tr("Daily rain totals are not broadcast by the station; this app does not "
+                           "invent a daily accumulation."))
+                       .withFont(Font::text(TextStyle::Caption2))
+                       .withForeground(style::secondary())
+                       .withPadding({.top = 3}));
+    children.push_back(card("RAIN & LIGHTNING", "cloud.rain", std::move(rain)));
     children.push_back(card("SUN & LIGHT", "sun.max",
                             nodes(row("UV index", WeatherModel::n(s.value(kUltraviolet), "", 2)),
                              row("Solar radiation", WeatherModel::n(s.value(kSolarRadiation), "W/m²", 0)),

@@ -72,6 +72,26 @@ TEST_F(PanelOutline, SettingsOpenWithAnErrorLine) {
     expectOutline("settings-with-error");
 }
 
+TEST_F(PanelOutline, ThreeHoursSinceLaunchWithUnitsChosen) {
+    model->setFahrenheit(false);
+    model->setImperial(false);
+    model->setWindUnit(WindUnit::Beaufort);
+    model->setElevation(350.0);
+    for (int minute = 0; minute <= 180; ++minute) {
+        observe("ST-00054920", kNow - queue->now(),
+                {{6, std::to_string(1000.0 + minute * 0.01)}, {7, std::to_string(10.0 + minute % 30 * 0.1)},
+                 {12, minute % 60 == 0 ? "0.2" : "0"}});
+        if (minute % 45 == 0) {
+            ingest(R"({"type":"evt_strike","serial_number":"ST-00054920","evt":[)" +
+                   std::to_string(static_cast<long long>(queue->now())) + R"(,)" + std::to_string(30 - minute / 10) +
+                   R"(,3000]})");
+        }
+        queue->advance(60);
+    }
+    model->setShowSettings(true);
+    expectOutline("since-launch");
+}
+
 TEST_F(PanelOutline, Events) {
     observe("ST-00054920", 10);
     ingest(R"({"type":"evt_precip","serial_number":"ST-00054920","evt":[1699999000]})");

@@ -85,8 +85,10 @@ QFont RenderStyle::font(const Font& font) const {
 QColor RenderStyle::color(const Color& color) const {
     static const Variant kCyan{QColor(0x32, 0xad, 0xe6), QColor(0x64, 0xd2, 0xff)};
     static const Variant kBlue{QColor(0x00, 0x7a, 0xff), QColor(0x0a, 0x84, 0xff)};
-    static const Variant kGreen{QColor(0x28, 0xa7, 0x45), QColor(0x30, 0xd1, 0x58)};
-    static const Variant kOrange{QColor(0xe6, 0x7e, 0x00), QColor(0xff, 0x9f, 0x0a)};
+    // The light variants of green and orange are dark enough for text at 4.5:1 on the window
+    // and on the hero's tinted background (WCAG 2 contrast).
+    static const Variant kGreen{QColor(0x13, 0x70, 0x33), QColor(0x30, 0xd1, 0x58)};
+    static const Variant kOrange{QColor(0x94, 0x4a, 0x00), QColor(0xff, 0x9f, 0x0a)};
     QColor result;
     double strength = 1.0;
     switch (color.name) {

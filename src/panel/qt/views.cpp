@@ -5,6 +5,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPainterPath>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
@@ -92,6 +94,13 @@ void applyFrame(QWidget* widget, const Frame& frame) {
             policy.setHorizontalPolicy(QSizePolicy::Expanding);
             widget->setSizePolicy(policy);
         }
+    }
+}
+
+void applyLabelWidth(QLabel* label, const Control& control) {
+    const int width = control.labelWidth ? static_cast<int>(std::lround(*control.labelWidth)) : 0;
+    if (label->minimumWidth() != width) {
+        label->setMinimumWidth(width);
     }
 }
 
@@ -343,6 +352,7 @@ public:
             label_->setText(qt(node.text));
         }
         label_->setVisible(!node.text.empty());
+        applyLabelWidth(label_, *control_);
         std::vector<PickerEntry> entries = control_->entries;
         int selected = -1;
         for (std::size_t i = 0; i < entries.size(); ++i) {
@@ -452,6 +462,120 @@ public:
 
 private:
     std::shared_ptr<Control> control_;
+};
+
+// A labelled one-line entry. What the user typed is handed over when the edit ends (Return or
+// leaving the field); the model's value replaces the text only while nobody is typing in it.
+class TextFieldView : public QWidget, public View {
+public:
+    TextFieldView(const Node& node, QWidget* parent)
+        : QWidget(parent), View(node.kind, node.id), label_(new QLabel(this)), edit_(new QLineEdit(this)) {
+        auto* layout = new QHBoxLayout(this);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(kDefaultSpacing);
+        label_->setTextFormat(Qt::PlainText);
+        label_->setBuddy(edit_);
+        layout->addWidget(label_, 0, Qt::AlignVCenter);
+        layout->addWidget(edit_, 1, Qt::AlignVCenter);
+        QObject::connect(edit_, &QLineEdit::editingFinished, this, [this] {
+            if (control_ && control_->commit && edit_->isModified()) {
+                edit_->setModified(false);
+                committed_ = true;
+                const auto commit = control_->commit;
+                commit(edit_->text().toStdString());
+            }
+        });
+    }
+    QWidget* widget() override { return this; }
+
+    void apply(const Node& node, const RenderContext& context) override {
+        control_ = node.control;
+        const QFont font = resolveFont(node, context);
+        setFontIfChanged(label_, font);
+        setFontIfChanged(edit_, font);
+        if (label_->text() != qt(node.text)) {
+            label_->setText(qt(node.text));
+            edit_->setAccessibleName(qt(node.text));
+        }
+        applyLabelWidth(label_, *control_);
+        if (edit_->placeholderText() != qt(control_->placeholder)) {
+            edit_->setPlaceholderText(qt(control_->placeholder));
+        }
+        const QString value = qt(control_->selection);
+        if ((committed_ || !edit_->hasFocus()) && edit_->text() != value) {
+            edit_->setText(value);
+        }
+        committed_ = false;
+        applyFrame(this, node.frame);
+    }
+
+private:
+    QLabel* label_;
+    QLineEdit* edit_;
+    std::shared_ptr<Control> control_;
+    bool committed_ = false;
+};
+
+// A line through the series, scaled to fill the widget, with a dot on the latest value.
+class SparklineView : public QWidget, public View {
+public:
+    SparklineView(const Node& node, QWidget* parent) : QWidget(parent), View(node.kind, node.id) {
+        setAccessibleName(QStringLiteral("Graph"));
+    }
+    QWidget* widget() override { return this; }
+
+    void apply(const Node& node, const RenderContext& context) override {
+        const QColor color = resolveColor(node, context);
+        const bool sameSeries = node.series == series_ || (node.series && series_ && *node.series == *series_);
+        if (color != color_ || !sameSeries) {
+            color_ = color;
+            series_ = node.series;
+            update();
+        }
+        applyFrame(this, node.frame);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* /*event*/) override {
+        if (!series_ || series_->points.size() < 2) {
+            return;
+        }
+        const auto& points = series_->points;
+        const auto [low, high] = std::minmax_element(points.begin(), points.end(),
+                                                     [](const auto& a, const auto& b) { return a.second < b.second; });
+        const double start = points.front().first;
+        const double span = std::max(points.back().first - start, 1.0);
+        const double bottom = low->second;
+        const double range = std::max(high->second - bottom, 1e-9);
+        const QRectF area = QRectF(rect()).adjusted(2, 3, -3, -3);
+        const auto place = [&](const std::pair<double, double>& p) {
+            const double y = high->second == bottom ? 0.5 : (p.second - bottom) / range;
+            return QPointF(area.left() + (p.first - start) / span * area.width(), area.bottom() - y * area.height());
+        };
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        // A one-pixel cosmetic pen takes the raster engine's fast line path; a wider pen is
+        // stroked as an outline and made each repaint of a day's graph cost milliseconds.
+        QPen line(color_, 1.0);
+        line.setCosmetic(true);
+        painter.setPen(line);
+        QPolygonF run;
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            if (i > 0 && points[i].first - points[i - 1].first > series_->gap) {
+                painter.drawPolyline(run);
+                run.clear();
+            }
+            run << place(points[i]);
+        }
+        painter.drawPolyline(run);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(color_);
+        painter.drawEllipse(place(points.back()), 2.5, 2.5);
+    }
+
+private:
+    QColor color_;
+    std::shared_ptr<const Series> series_;
 };
 
 }  // namespace
@@ -673,6 +797,11 @@ public:
                 pinWidth();
             }
         }
+        const std::uint64_t reveal = node.control ? node.control->revealTop : 0;
+        if (reveal != revealed_) {
+            revealed_ = reveal;
+            verticalScrollBar()->setValue(0);
+        }
     }
 
 protected:
@@ -693,6 +822,7 @@ private:
     }
 
     View* content_ = nullptr;
+    std::uint64_t revealed_ = 0;
 };
 
 // A title with an expand control; its content shows only while expanded. The expansion is
@@ -775,6 +905,8 @@ View* makeView(const Node& node, const RenderContext& context, QWidget* parent) 
         case Kind::Button: view = new ButtonView(node, parent); break;
         case Kind::Picker: view = new PickerView(node, parent); break;
         case Kind::Toggle: view = new ToggleView(node, parent); break;
+        case Kind::TextField: view = new TextFieldView(node, parent); break;
+        case Kind::Sparkline: view = new SparklineView(node, parent); break;
     }
     if (!node.id.empty()) {
         view->widget()->setObjectName(qt(node.id));

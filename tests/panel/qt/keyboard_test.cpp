@@ -77,9 +77,10 @@ TEST_F(PanelKeyboard, TabMovesBetweenTheControlsAlone) {
         stops.push_back(focused());
     }
     // A segmented control is one stop, at its chosen segment.
-    EXPECT_THAT(stops, ElementsAre("symbol Settings", "Fahrenheit · °F", "menu Imperial (mph, in)",
-                                   "Launch at login", "menu Automatic", "Device && hub diagnostics",
-                                   "All received data", "Quit"));
+    EXPECT_THAT(stops, ElementsAre("symbol Settings", "Fahrenheit · °F", "menu Imperial (mph, in)", "menu mph",
+                                   "menu inHg", "menu in", "menu mi", "22°", "QLineEdit",
+                                   "Feels-like in the tray title", "Launch at login", "menu Automatic",
+                                   "Device && hub diagnostics", "All received data", "Quit"));
 
     // With no stop of its own, the content still scrolls from the keyboard.
     auto* scroll = host.findChild<QScrollArea*>(QStringLiteral("content"));
