@@ -41,6 +41,7 @@ WeatherModel::WeatherModel(Services services)
     fahrenheit_ = preferences_->boolean(kFahrenheitKey).value_or(true);
     imperial_ = preferences_->boolean(kImperialKey).value_or(true);
     login_ = loginItem_->enabled();
+    alerts_.setSettings(AlertSettings::load(*preferences_));
 }
 
 WeatherModel::~WeatherModel() = default;  // releasing the listener stops it
@@ -183,6 +184,7 @@ void WeatherModel::setError(std::optional<std::string> error) {
 
 void WeatherModel::refreshTick() {
     tick_ = now();
+    alerts_.tick(stations_, alertContext());
     releaseFreedMemory();
     published();
     callChanged();
@@ -234,6 +236,7 @@ WeatherModel::Admitted WeatherModel::take(const DecodedPacket& packet, const std
         found = stations_.emplace(serial, WeatherStation{.id = serial}).first;
     }
     PacketParser::apply(packet, found->second, address, now());
+    alerts_.packet(found->second, packet.type, alertContext());
     *station = &found->second;
     return Admitted::Station;
 }
@@ -344,6 +347,21 @@ void WeatherModel::setLogin(bool on) {
     }
     login_ = loginItem_->enabled();
     published();
+}
+
+// ---- alerts ---------------------------------------------------------------------------
+
+void WeatherModel::setAlertSettings(AlertSettings settings) {
+    settings.save(*preferences_, alerts_.settings());
+    alerts_.setSettings(std::move(settings));
+    published();
+}
+
+AlertContext WeatherModel::alertContext() const {
+    const WeatherStation* selected = station();
+    return {.selected = selected != nullptr ? selected->id : std::string(),
+            .fahrenheit = fahrenheit_,
+            .imperial = imperial_};
 }
 
 // ---- selection ------------------------------------------------------------------------
