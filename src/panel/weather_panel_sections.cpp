@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "model/units.hpp"
+#include "panel/alert_settings_group.hpp"
 #include "panel/panel_style.hpp"
 #include "panel/weather_panel.hpp"
 
@@ -76,6 +77,7 @@ Node WeatherPanel::settings() const {
     return vstack(Alignment::Leading, 12,
                   nodes(text(tr("Settings")).withFont(Font::text(TextStyle::Headline)),
                    std::move(temperature), std::move(units), std::move(login),
+                   alertSettingsGroup(m, [this](const std::string& t) { return tr(t); }),
                    text(tr("All readings stay on this computer. No account, analytics, or cloud "
                            "requests. Temperature updates at your station’s reporting interval; "
                            "rapid wind updates more frequently."))
