@@ -202,7 +202,7 @@ void AlertEngine::tick(const std::map<std::string, WeatherStation>& stations,
         for (std::size_t k = 0; k < kAlertKinds; ++k) {
             Episode& episode = state.episodes[k];
             if (episode.dirty && episode.open && (episode.present || now - episode.lastPresent <= kEpisodeGap)) {
-                update(id, static_cast<AlertKind>(k), episode, context);
+                update(id, static_cast<AlertKind>(k), episode, context, true);
             }
         }
     }
@@ -219,14 +219,16 @@ bool AlertEngine::allowed(const std::string& id, AlertKind kind, const AlertCont
 }
 
 void AlertEngine::update(const std::string& id, AlertKind kind, Episode& episode,
-                         const AlertContext& context) {
+                         const AlertContext& context, bool onTick) {
     if (episode.shown != Shown::Shown) {
         return;
     }
     episode.dirty = true;
     const TimePoint now = clock_();
-    if (now - episode.lastShown < kUpdateInterval || !allowed(id, kind, context)) {
-        return;  // the tick tries again
+    // Between ticks a change shows at once only after a quiet spell; the tick, which comes
+    // as often as that, shows what waits.
+    if ((!onTick && now - episode.lastShown < kUpdateInterval) || !allowed(id, kind, context)) {
+        return;
     }
     episode.dirty = false;
     episode.lastShown = now;

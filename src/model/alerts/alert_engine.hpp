@@ -58,7 +58,8 @@ public:
     static constexpr double kEpisodeGap = 30 * 60;
     static constexpr double kNewAlertInterval = 60;
     static constexpr double kDryHour = 60 * 60;
-    // Updates of one notification at most this often; a change in between waits for the tick.
+    // Updates of one notification at most about this often: a change sooner waits for the
+    // refresh tick, which comes at this interval.
     static constexpr double kUpdateInterval = 5;
     // Below this the station's battery is low; it counts as recovered from 0.05 V above.
     static constexpr double kBatteryLowVolts = 2.41;
@@ -119,7 +120,8 @@ private:
     Episode* evaluate(const std::string& id, StationState& state, AlertKind kind, bool holds,
                       bool baseline, const AlertContext& context);
     [[nodiscard]] bool allowed(const std::string& id, AlertKind kind, const AlertContext& context) const;
-    void update(const std::string& id, AlertKind kind, Episode& episode, const AlertContext& context);
+    void update(const std::string& id, AlertKind kind, Episode& episode, const AlertContext& context,
+                bool onTick = false);
     void flush(const AlertContext& context);
     [[nodiscard]] Alert compose(const std::string& id, AlertKind kind, const Episode& episode,
                                 const AlertContext& context, bool isUpdate) const;
