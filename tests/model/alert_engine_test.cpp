@@ -350,7 +350,15 @@ TEST_F(Alerts, SilentStationAndBackUpdateOneNotification) {
     EXPECT_EQ(shown.back().summary, "Station back");
     // Silent again within half an hour: the same notification says so.
     pass(4 * kMinute);
-    ASSERT_EQ(shown.size(), 2U);
+    ASSERT_EQ(shown.size(), 3U);
+    EXPECT_TRUE(shown.back().update);
+    EXPECT_EQ(shown.back().summary, "Station silent");
+    // Back for half an hour ends the episode: the next silence is a new notification.
+    observe();
+    observeFor(31);
+    EXPECT_EQ(fresh().size(), 1U);
+    pass(4 * kMinute);
+    ASSERT_EQ(fresh().size(), 2U);
 }
 
 TEST(AlertSettings, ReadsTheKeysAndLeavesUnusableValuesAtTheirDefaults) {

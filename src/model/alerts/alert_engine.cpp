@@ -174,7 +174,11 @@ AlertEngine::Episode* AlertEngine::evaluate(const std::string& id, StationState&
     const bool continuing = episode.open && now - episode.lastPresent <= kEpisodeGap;
     episode.lastPresent = now;
     if (continuing) {
+        const bool returned = !episode.present;
         episode.present = true;
+        if (returned && kind == AlertKind::Silent) {
+            update(id, kind, episode, context);  // silent again
+        }
         return nullptr;
     }
     episode = Episode{.open = true, .present = true, .lastPresent = now,
