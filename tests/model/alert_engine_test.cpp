@@ -361,6 +361,18 @@ TEST_F(Alerts, SilentStationAndBackUpdateOneNotification) {
     ASSERT_EQ(fresh().size(), 2U);
 }
 
+TEST_F(Alerts, NoSilenceAfterTheComputerSlept) {
+    only([](AlertSettings& s) { s.silent = true; });
+    observeFor(10);
+    now += 2 * 60 * kMinute;  // asleep: no ticks, no packets
+    pass(65);
+    observe();
+    observeFor(10);
+    EXPECT_TRUE(shown.empty());
+    pass(4 * kMinute);  // a silence while awake
+    EXPECT_EQ(shown.size(), 1U);
+}
+
 TEST(AlertSettings, ReadsTheKeysAndLeavesUnusableValuesAtTheirDefaults) {
     MemoryPreferences preferences;
     preferences.values = {

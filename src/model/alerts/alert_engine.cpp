@@ -192,10 +192,14 @@ AlertEngine::Episode* AlertEngine::evaluate(const std::string& id, StationState&
 void AlertEngine::tick(const std::map<std::string, WeatherStation>& stations,
                        const AlertContext& context) {
     const TimePoint now = clock_();
+    if (!lastTick_ || now - *lastTick_ > kWakeGap) {
+        awakeSince_ = now;
+    }
+    lastTick_ = now;
     for (const auto& [id, station] : stations) {
         const auto found = stations_.find(id);
-        if (found == stations_.end() || !found->second.observed()) {
-            continue;  // silent only once it has been heard
+        if (found == stations_.end() || !found->second.observed() || now - awakeSince_ < kWakeGrace) {
+            continue;  // silent only once it has been heard, and has had time to be heard again
         }
         StationState& state = found->second;
         const bool baseline = !state.silenceEvaluated;

@@ -50,6 +50,7 @@ struct AlertContext {
 //   observation shows, counts as already present: such an episode stays silent.
 // - At most one new notification a minute overall; one that has to wait follows at a later
 //   packet or tick, unless its episode has ended meanwhile.
+// - Silence is not judged in the first two minutes after start or after the computer slept.
 // - During quiet hours only lightning is shown. An episode that begins while its kind is
 //   off, quiet, or at a station other than the selected one (unless all stations count)
 //   stays silent to its end.
@@ -64,6 +65,10 @@ public:
     // Below this the station's battery is low; it counts as recovered from 0.05 V above.
     static constexpr double kBatteryLowVolts = 2.41;
     static constexpr double kBatteryHysteresisVolts = 0.05;
+    // A tick this late follows a sleep of the computer: every station looks silent for a
+    // while. Silence is judged again once the stations have had this long to report.
+    static constexpr double kWakeGap = 30;
+    static constexpr double kWakeGrace = 120;
     static constexpr double kFrostCelsius = 0.0;
     static constexpr double kHeatIndexCelsius = 40.0;
 
@@ -133,6 +138,8 @@ private:
     std::map<std::string, StationState> stations_;  // as many as the model admits
     std::deque<std::pair<std::string, AlertKind>> pending_;
     std::optional<TimePoint> lastNew_;
+    std::optional<TimePoint> lastTick_;
+    TimePoint awakeSince_ = 0;
 };
 
 }  // namespace skerrow
