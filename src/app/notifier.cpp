@@ -43,6 +43,8 @@ Notifier::Notifier(std::function<void()> openPanel, QDBusConnection bus)
                      });
     bus_.connect(kInterface, kPath, kInterface, QStringLiteral("ActionInvoked"), this,
                  SLOT(actionInvoked(uint, QString)));
+    bus_.connect(kInterface, kPath, kInterface, QStringLiteral("NotificationClosed"), this,
+                 SLOT(notificationClosed(uint, uint)));
 }
 
 Notifier::~Notifier() = default;
@@ -63,6 +65,10 @@ void Notifier::show(const Alert& alert) {
     }
     const Key key{alert.kind, alert.station};
     Slot& slot = slots_[key];
+    if (alert.update && slot.dismissed) {
+        return;
+    }
+    slot.dismissed = false;
     if (slot.inFlight) {
         slot.waiting = alert;  // sent with the id that the pending reply brings
         return;
@@ -142,6 +148,19 @@ void Notifier::send(const Key& key, const Alert& alert) {
                              show(*next);
                          }
                      });
+}
+
+void Notifier::notificationClosed(uint id, uint reason) {
+    constexpr uint kDismissedByUser = 2;
+    if (reason != kDismissedByUser || id == 0) {
+        return;
+    }
+    for (auto& [key, slot] : slots_) {
+        if (slot.id == id) {
+            slot.dismissed = true;
+            slot.id = 0;
+        }
+    }
 }
 
 void Notifier::actionInvoked(uint id, const QString& action) {

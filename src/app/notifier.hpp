@@ -17,8 +17,9 @@ namespace skerrow {
 
 // Shows alerts as desktop notifications through the session bus's notification server
 // (org.freedesktop.Notifications). Each kind of alert and station keeps one notification,
-// which later alerts of its episode replace in place. Where the server offers actions, a
-// click on a notification opens the panel.
+// which later alerts of its episode replace in place; once the user has closed it, the rest
+// of its episode stays quiet. Where the server offers actions, a click on a notification
+// opens the panel.
 //
 // Without a session bus or a notification server an alert is dropped, quietly; a server
 // that starts later gets the next one. Calls are asynchronous: nothing here waits on the
@@ -40,6 +41,7 @@ public:
 
 private Q_SLOTS:
     void actionInvoked(uint id, const QString& action);
+    void notificationClosed(uint id, uint reason);
 
 private:
     using Key = std::pair<AlertKind, std::string>;
@@ -47,6 +49,7 @@ private:
         uint id = 0;            // the server's id of the notification shown, 0 for none
         bool inFlight = false;  // a Notify call awaits its reply
         std::optional<Alert> waiting;  // the latest alert that came meanwhile
+        bool dismissed = false;  // closed by the user: its episode's updates stay away
     };
 
     void send(const Key& key, const Alert& alert);

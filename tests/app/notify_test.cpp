@@ -102,6 +102,12 @@ public:
         signal << id << QStringLiteral("default");
         bus_.send(signal);
     }
+    // The user closes it.
+    void dismiss(uint id) {
+        QDBusMessage signal = QDBusMessage::createSignal(kPath, kService, QStringLiteral("NotificationClosed"));
+        signal << id << 2U;
+        bus_.send(signal);
+    }
 
     std::vector<NotifyCall> calls;
 
@@ -215,6 +221,13 @@ TEST_F(Notify, LightningEpisodeIsOneNotificationUpdatedInPlaceAndQuietHoursHoldO
     // A click on it opens the panel.
     server.click(first.id);
     EXPECT_TRUE(until([] { return test::popup().has_value(); })) << "the default action did not open the panel";
+
+    // Once the user has closed it, the storm goes on without it.
+    server.dismiss(first.id);
+    settle(200ms);
+    hub.send(strike(t + 2, 2, 1100));
+    settle(6s);
+    EXPECT_EQ(server.calls.size(), 2U);
     quit(*app);
 }
 
