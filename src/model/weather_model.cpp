@@ -359,7 +359,7 @@ void WeatherModel::setAlertSettings(AlertSettings settings) {
 
 AlertContext WeatherModel::alertContext() const {
     const WeatherStation* selected = station();
-    return {.selected = selected != nullptr ? selected->id : std::string(),
+    return {.selected = selected != nullptr ? std::string_view(selected->id) : std::string_view(),
             .fahrenheit = fahrenheit_,
             .imperial = imperial_};
 }

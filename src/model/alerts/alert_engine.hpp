@@ -32,10 +32,10 @@ struct Alert {
     bool operator==(const Alert&) const = default;
 };
 
-// What the engine needs of the model at each call: whose alerts count, and in which units
-// the texts speak.
+// What the engine needs of the model at each call (valid for that call only): whose alerts
+// count, and in which units the texts speak.
 struct AlertContext {
-    std::string selected;  // serial number of the selected station; empty when none
+    std::string_view selected;  // serial number of the selected station; empty when none
     bool fahrenheit = true;
     bool imperial = true;
 };
