@@ -54,6 +54,16 @@ void AppDelegate::applicationDidFinishLaunching() {
             self->refresh();
         }
     });
+    notifier_ = std::make_unique<Notifier>([self] {
+        if (self) {
+            self->applicationShouldHandleReopen();
+        }
+    });
+    model_->setAlertShow([self](const Alert& alert) {
+        if (self && self->notifier_) {
+            self->notifier_->show(alert);
+        }
+    });
     refresh();
     if (options_.showPopover) {
         QTimer::singleShot(kShowPopoverDelayMs, this, [this] { toggle(); });

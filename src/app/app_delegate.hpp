@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/notifier.hpp"
 #include "app/options.hpp"
 #include "app/popover.hpp"
 #include "app/tray/tray_item.hpp"
@@ -50,6 +51,7 @@ private:
     std::shared_ptr<WeatherModel> model_;
     std::unique_ptr<Popover> popover_;
     std::unique_ptr<TrayItem> status_;
+    std::unique_ptr<Notifier> notifier_;
     QTimer trayWait_;
 };
 

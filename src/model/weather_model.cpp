@@ -68,6 +68,7 @@ WeatherModel::WeatherModel(Services services)
     fahrenheit_ = preferences_->boolean(kFahrenheitKey).value_or(measurementSystem_ == MeasurementSystem::US);
     imperial_ = preferences_->boolean(kImperialKey).value_or(measurementSystem_ != MeasurementSystem::Metric);
     login_ = loginItem_->enabled();
+    alerts_.setSettings(AlertSettings::load(*preferences_));
     readUnitPreferences();
 }
 
@@ -225,6 +226,7 @@ void WeatherModel::setError(std::optional<std::string> error) {
 
 void WeatherModel::refreshTick() {
     tick_ = now();
+    alerts_.tick(stations_, alertContext());
     releaseFreedMemory();
     published();
     callChanged();
@@ -279,6 +281,7 @@ WeatherModel::Admitted WeatherModel::take(const DecodedPacket& packet, const std
     const std::optional<TimePoint> strikeBefore = found->second.lightningTime;
     PacketParser::apply(packet, found->second, address, now());
     record(packet, found->second, observationBefore, strikeBefore);
+    alerts_.packet(found->second, packet.type, alertContext());
     *station = &found->second;
     return Admitted::Station;
 }
@@ -471,6 +474,21 @@ std::size_t WeatherModel::historyBytes() const {
         bytes += history.footprint();
     }
     return bytes;
+}
+
+// ---- alerts ---------------------------------------------------------------------------
+
+void WeatherModel::setAlertSettings(AlertSettings settings) {
+    settings.save(*preferences_, alerts_.settings());
+    alerts_.setSettings(std::move(settings));
+    published();
+}
+
+AlertContext WeatherModel::alertContext() const {
+    const WeatherStation* selected = station();
+    return {.selected = selected != nullptr ? std::string_view(selected->id) : std::string_view(),
+            .fahrenheit = fahrenheit_,
+            .miles = units().distance == DistanceUnit::Miles};
 }
 
 // ---- selection ------------------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "model/alerts/alert_engine.hpp"
 #include "model/observers.hpp"
 #include "model/packet_parser.hpp"
 #include "model/station_history.hpp"
@@ -134,6 +135,13 @@ public:
     // Packets that reached ingest since launch, admitted or not.
     [[nodiscard]] std::uint64_t packetsTaken() const { return packetsTaken_; }
 
+    // ---- alerts
+    [[nodiscard]] const AlertSettings& alertSettings() const { return alerts_.settings(); }
+    // Saves the keys that change and notifies the observers; `changed` is not called.
+    void setAlertSettings(AlertSettings settings);
+    // Receives the notifications the alert engine decides on; none are made until it is set.
+    void setAlertShow(AlertEngine::Show show) { alerts_.setShow(std::move(show)); }
+
     // ---- selection
     // The selected station: the one named by selectedID, or with automatic choice
     // (selectedID empty) the first in sortedStations. Null when there is none. Valid
@@ -177,6 +185,7 @@ private:
     // Returns freed heap pages to the system after a burst of packets since the last tick.
     void releaseFreedMemory();
     void callChanged() const;
+    [[nodiscard]] AlertContext alertContext() const;
     void published() const { observers_.notify(); }
     void readUnitPreferences();
     // Adds what `packet` brought to the station's history: an observation newer than the one
@@ -214,6 +223,7 @@ private:
     ObserverList observers_;
     std::uint64_t packetsTaken_ = 0;
     std::uint64_t packetsAtLastTrim_ = 0;
+    AlertEngine alerts_{clock_};
 };
 
 }  // namespace skerrow

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "model/units.hpp"
+#include "panel/alert_settings_group.hpp"
 #include "panel/panel_style.hpp"
 #include "panel/weather_panel.hpp"
 
@@ -82,6 +83,7 @@ Node WeatherPanel::settings() const {
                    unitSettings(),
                    readingSettings(),
                    std::move(login),
+                   alertSettingsGroup(m, [this](const std::string& t) { return tr(t); }),
                    text(tr("All readings stay on this computer. No account, analytics, or cloud "
                            "requests. Temperature updates at your station’s reporting interval; "
                            "rapid wind updates more frequently."))

@@ -20,7 +20,7 @@
 namespace skerrow::panel::test {
 namespace {
 
-using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
 
 // A popup window like the one that hosts the panel: Escape closes it.
 class PanelKeyboard : public PanelTest {
@@ -77,10 +77,14 @@ TEST_F(PanelKeyboard, TabMovesBetweenTheControlsAlone) {
         stops.push_back(focused());
     }
     // A segmented control is one stop, at its chosen segment.
-    EXPECT_THAT(stops, ElementsAre("symbol Settings", "Fahrenheit · °F", "menu Imperial (mph, in)", "menu mph",
-                                   "menu inHg", "menu in", "menu mi", "22°", "QLineEdit",
-                                   "Feels-like in the tray title", "Launch at login", "menu Automatic",
-                                   "Device && hub diagnostics", "All received data", "Quit"));
+    const std::vector<std::string> expected{
+        "symbol Settings", "Fahrenheit · °F", "menu Imperial (mph, in)", "menu mph", "menu inHg",
+        "menu in", "menu mi", "22°", "QLineEdit", "Feels-like in the tray title", "Launch at login",
+        // the Alerts group
+        "Lightning nearby", "menu 6 mi", "Rain starts", "Station silent or back", "Station battery low",
+        "Frost (32 °F or below)", "Heat (heat index 104 °F or above)", "menu Off", "menu Off", "All stations",
+        "menu Automatic", "Device && hub diagnostics", "All received data", "Quit"};
+    EXPECT_THAT(stops, ElementsAreArray(expected));
 
     // With no stop of its own, the content still scrolls from the keyboard.
     auto* scroll = host.findChild<QScrollArea*>(QStringLiteral("content"));
