@@ -18,6 +18,8 @@ StatusTitle StatusTitle::from(const WeatherModel& model) {
                          ? "Skerrow · Discovering local stations"
                          : station->id + " · " + (stale ? "Waiting for fresh data" : "Live LAN weather");
     result.accessibilityLabel = "Station temperature " + result.title;
+    result.listenerError = model.error().has_value() && !model.listener().listening();
+    result.plainText = model.trayStyle() == WeatherModel::TrayStyle::PlainText;
     return result;
 }
 

@@ -75,7 +75,7 @@ Node WeatherPanel::settings() const {
                      .withFont(Font::text(TextStyle::Callout));
     return vstack(Alignment::Leading, 12,
                   nodes(text(tr("Settings")).withFont(Font::text(TextStyle::Headline)),
-                   std::move(temperature), std::move(units), std::move(login),
+                   std::move(temperature), std::move(units), trayStyle(), std::move(login),
                    text(tr("All readings stay on this computer. No account, analytics, or cloud "
                            "requests. Temperature updates at your station’s reporting interval; "
                            "rapid wind updates more frequently."))
@@ -86,6 +86,20 @@ Node WeatherPanel::settings() const {
                        .withForeground(style::tertiary())))
         .withPadding(Insets::all(14))
         .withBackground(style::roundedFill(12, 0.04));
+}
+
+Node WeatherPanel::trayStyle() const {
+    std::weak_ptr<WeatherModel> weak = m;
+    const bool plain = m->trayStyle() == WeatherModel::TrayStyle::PlainText;
+    return picker("tray-style", tr("Tray style"), {{tr("Badge"), "badge"}, {tr("Plain text"), "plain"}},
+                  plain ? "plain" : "badge",
+                  [weak](const std::string& tag) {
+                      if (const auto model = weak.lock()) {
+                          model->setTrayStyle(tag == "plain" ? WeatherModel::TrayStyle::PlainText
+                                                             : WeatherModel::TrayStyle::Badge);
+                      }
+                  })
+        .withFont(Font::text(TextStyle::Callout));
 }
 
 Node WeatherPanel::hero(const WeatherStation& station) const {

@@ -16,6 +16,7 @@
 #include <QGuiApplication>
 #include <QRegularExpression>
 #include <filesystem>
+#include <limits>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -145,15 +146,21 @@ TEST_F(Tray, RegistersWithALateWatcherFollowsTheTitleAndQuitsFromItsMenu) {
         {QStringLiteral("Id"), QStringLiteral("skerrow")},          {QStringLiteral("Title"), QStringLiteral("Skerrow")},
         {QStringLiteral("Category"), QStringLiteral("ApplicationStatus")}, {QStringLiteral("Status"), QStringLiteral("Active")},
         {QStringLiteral("ItemIsMenu"), false},
+        // No icon name: hosts that find a name show it, or nothing, instead of the images.
+        {QStringLiteral("IconName"), QString()},
     };
     for (const auto& [name, value] : fixed) {
         EXPECT_EQ(itemProperty(service, name), value) << name.toStdString();
     }
+    // Every size, each complete and square.
     const auto pixmaps = qdbus_cast<SniPixmaps>(itemProperty(service, QStringLiteral("IconPixmap")));
-    ASSERT_FALSE(pixmaps.isEmpty());
+    std::vector<int> sizes;
     for (const SniPixmap& pixmap : pixmaps) {
         EXPECT_EQ(pixmap.argb.size(), pixmap.width * pixmap.height * 4);
+        EXPECT_EQ(pixmap.width, pixmap.height);
+        sizes.push_back(pixmap.width);
     }
+    EXPECT_EQ(sizes, std::vector<int>({16, 22, 24, 32, 44, 48, 64, 128}));
 
     SignalCounter seen;
     for (const char* name : {"NewIcon", "NewToolTip", "XAyatanaNewLabel"}) {
@@ -185,16 +192,41 @@ TEST_F(Tray, RegistersWithALateWatcherFollowsTheTitleAndQuitsFromItsMenu) {
 
     // A double click at a point opens the popup there and leaves it open; a later click
     // closes it.
-    call(service, QStringLiteral("/StatusNotifierItem"), kItem, QStringLiteral("Activate"), {900, 40});
-    call(service, QStringLiteral("/StatusNotifierItem"), kItem, QStringLiteral("Activate"), {900, 40});
+    // (A click 14 pixels from the top: the panel is taken to reach 30 pixels down.)
+    const auto activate = [&](int x, int y) {
+        return call(service, QStringLiteral("/StatusNotifierItem"), kItem, QStringLiteral("Activate"), {x, y});
+    };
+    activate(900, 14);
+    activate(900, 14);
     std::optional<test::Window> panel;
     ASSERT_TRUE(until([&] { return (panel = test::popup()).has_value(); })) << "Activate did not open the popup";
     EXPECT_NEAR(panel->geometry.center().x(), 900, 2);
-    EXPECT_NEAR(panel->geometry.top(), 44, 2);
+    EXPECT_NEAR(panel->geometry.top(), 15 + 16 + 4, 2);
     std::this_thread::sleep_for(600ms);  // beyond a double click
     EXPECT_TRUE(test::popup()) << "the second click of a double click closed the popup";
-    call(service, QStringLiteral("/StatusNotifierItem"), kItem, QStringLiteral("Activate"), {900, 40});
+    activate(900, 14);
     EXPECT_TRUE(until([] { return !test::popup(); })) << "a second Activate did not close the popup";
+
+    // Any program on the bus may send points off every screen: they count as unknown, and
+    // the popup opens at the icon's last known point. The menu opens at the pointer.
+    constexpr int kMin = std::numeric_limits<int>::min();
+    constexpr int kMax = std::numeric_limits<int>::max();
+    for (const auto& [x, y] : {std::pair(kMin, kMin), std::pair(kMax, kMax), std::pair(kMin, kMax)}) {
+        SCOPED_TRACE(testing::Message() << x << ", " << y);
+        std::this_thread::sleep_for(600ms);
+        EXPECT_EQ(activate(x, y).type(), QDBusMessage::ReplyMessage) << app.err();
+        ASSERT_TRUE(until([&] { return (panel = test::popup()).has_value(); })) << app.err();
+        EXPECT_NEAR(panel->geometry.center().x(), 900, 2);
+        std::this_thread::sleep_for(600ms);
+        activate(x, y);
+        EXPECT_TRUE(until([] { return !test::popup(); }));
+    }
+    for (const char* member : {"ContextMenu", "SecondaryActivate"}) {
+        EXPECT_EQ(call(service, QStringLiteral("/StatusNotifierItem"), kItem, QLatin1String(member), {kMin, kMin}).type(),
+                  QDBusMessage::ReplyMessage)
+            << member << app.err();
+    }
+    test::run("xdotool key Escape");  // the menu
 
     // The panel restarts: a new watcher gets the registration again.
     watcher.reset();

@@ -109,6 +109,9 @@ QVariantMap DBusMenu::properties(int id) const {
 }
 
 void DBusMenu::activate(int id, const QString& event) const {
+    if (id == 0 && event == QLatin1String("opened") && opened_) {
+        opened_();
+    }
     if (event != QLatin1String("clicked") || id < 1 || id > static_cast<int>(entries_.size())) {
         return;
     }
@@ -178,6 +181,9 @@ bool DBusMenu::handleMessage(const QDBusMessage& message, const QDBusConnection&
         events.endArray();
         reply = message.createReply(QVariant::fromValue(QList<int>()));
     } else if (member == QLatin1String("AboutToShow")) {
+        if (args.value(0).toInt() == 0 && opened_) {
+            opened_();
+        }
         reply = message.createReply(false);
     } else if (member == QLatin1String("AboutToShowGroup")) {
         reply = message.createReply({QVariant::fromValue(QList<int>()), QVariant::fromValue(QList<int>())});

@@ -19,6 +19,10 @@ public:
 
     explicit DBusMenu(std::vector<Entry> entries);
 
+    // Called when the host is about to show the menu (AboutToShow or an "opened" event for
+    // the root): the pointer is on the icon then.
+    void setOpened(std::function<void()> opened) { opened_ = std::move(opened); }
+
     QString introspect(const QString& path) const override;
     bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override;
 
@@ -27,6 +31,7 @@ private:
     void activate(int id, const QString& event) const;
 
     std::vector<Entry> entries_;
+    std::function<void()> opened_;
 };
 
 }  // namespace skerrow

@@ -1,8 +1,10 @@
 #include "app/tray/tray_item.hpp"
 
 #include <QApplication>
+#include <QCursor>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QPalette>
 #include <QPixmap>
 #include <QScreen>
 #include <QSystemTrayIcon>
@@ -34,7 +36,11 @@ TrayItem::TrayItem(Actions actions) : actions_(std::move(actions)) {
                      [this] { if (actions_.quit) actions_.quit(); });
     bus_ = std::make_unique<StatusNotifierItem>(
         StatusNotifierItem::Actions{
-            .activate = [this](std::optional<QPoint> point) {
+            .activate = [this](std::optional<QPoint> device) {
+                const std::optional<QPoint> point = hostPoint(device);
+                if (point) {
+                    lastPoint_ = point;
+                }
                 // Hosts pass on both clicks of a double click: the second would close what
                 // the first opened. It may wait while the first opens the popup, so the
                 // interval counts from the end of the first.
@@ -42,11 +48,17 @@ TrayItem::TrayItem(Actions actions) : actions_(std::move(actions)) {
                     return;
                 }
                 if (actions_.activated) {
-                    actions_.activated(point);
+                    actions_.activated(point ? std::optional(TrayAnchor::at(*point)) : std::nullopt);
                 }
                 lastActivate_.start();
             },
-            .contextMenu = [this](QPoint point) { menu_->popup(point); },
+            .contextMenu = [this](QPoint device) {
+                const std::optional<QPoint> point = hostPoint(device);
+                if (point) {
+                    lastPoint_ = point;
+                }
+                menu_->popup(point.value_or(QCursor::pos()));
+            },
             .registeredChanged = [this](bool registered) {
                 if (registered) {
                     docked_.reset();  // a watcher that appears late wins over a docking tray
@@ -59,6 +71,13 @@ TrayItem::TrayItem(Actions actions) : actions_(std::move(actions)) {
         },
         std::vector<DBusMenu::Entry>{{QObject::tr("Open Skerrow"), [this] { if (actions_.open) actions_.open(); }},
                                      {QObject::tr("Quit Skerrow"), [this] { if (actions_.quit) actions_.quit(); }}});
+    // A host that draws the menu itself tells when it opens it: the pointer is on the icon,
+    // which "Open Skerrow" then opens the popup next to. Only X11 tells the pointer's place.
+    bus_->menu().setOpened([this] {
+        if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+            lastPoint_ = QCursor::pos();
+        }
+    });
     pending_.setSingleShot(true);
     QObject::connect(&pending_, &QTimer::timeout, this, [this] { flush(); });
     look_.setInterval(kLookIntervalMs);
@@ -127,11 +146,11 @@ void TrayItem::drawDocked() {
     QIcon icon;
     if (place.isEmpty()) {
         for (const int size : {16, 22, 24, 32}) {
-            icon.addPixmap(QPixmap::fromImage(TitleIcon::draw(shown_.title, shown_.dimmed, size, ratio)));
+            icon.addPixmap(QPixmap::fromImage(TitleIcon::draw(face(shown_), size, ratio)));
         }
     } else {
         const int size = std::min(place.width(), place.height());
-        icon.addPixmap(QPixmap::fromImage(TitleIcon::draw(shown_.title, shown_.dimmed, size, ratio)));
+        icon.addPixmap(QPixmap::fromImage(TitleIcon::draw(face(shown_), size, ratio)));
     }
     docked_->setIcon(icon);
 }
@@ -153,7 +172,8 @@ void TrayItem::flush() {
     if (applied_ && wanted_ == shown_) {
         return;
     }
-    const bool iconChanged = !applied_ || wanted_.title != shown_.title || wanted_.dimmed != shown_.dimmed;
+    const bool iconChanged = !applied_ || wanted_.title != shown_.title || wanted_.dimmed != shown_.dimmed ||
+                             wanted_.listenerError != shown_.listenerError || wanted_.plainText != shown_.plainText;
     shown_ = wanted_;
     applied_ = true;
     const QString text = QString::fromStdString(shown_.title);
@@ -161,9 +181,11 @@ void TrayItem::flush() {
         SniPixmaps pixmaps;
         for (const int size : TitleIcon::kPixelSizes) {
             pixmaps.append(SniPixmap::fromImage(
-                TitleIcon::draw(shown_.title, shown_.dimmed, size, 1.0, std::min(size, TitleIcon::kScaledTextSize))));
+                TitleIcon::draw(face(shown_), size, 1.0, std::min(size, TitleIcon::kScaledTextSize))));
         }
-        bus_->setIcon(text + (shown_.dimmed ? QStringLiteral("|stale") : QString()), std::move(pixmaps));
+        bus_->setIcon(QStringLiteral("%1|%2|%3|%4").arg(text).arg(shown_.dimmed).arg(shown_.listenerError).arg(
+                          face(shown_).text.name()),
+                      std::move(pixmaps));
         if (docked_) {
             drawDocked();
         }
@@ -178,6 +200,30 @@ void TrayItem::flush() {
 
 QRect TrayItem::geometry() const {
     return docked_ ? docked_->geometry() : QRect();
+}
+
+TrayFace TrayItem::face(const StatusTitle& title) {
+    // No tray protocol here tells its panel's colours: the desktop palette stands in.
+    return {.title = title.title,
+            .stale = title.dimmed,
+            .error = title.listenerError,
+            .style = title.plainText ? TrayFace::Style::PlainText : TrayFace::Style::Badge,
+            .text = QGuiApplication::palette().color(QPalette::WindowText)};
+}
+
+std::optional<TrayAnchor> TrayItem::anchor() const {
+    const QRect docked = geometry();
+    if (docked.isValid() && !docked.isEmpty()) {
+        return TrayAnchor::icon(docked);
+    }
+    return lastPoint_ ? std::optional(TrayAnchor::at(*lastPoint_)) : std::nullopt;
+}
+
+std::optional<QPoint> TrayItem::hostPoint(std::optional<QPoint> device) {
+    if (!device || device->isNull()) {
+        return std::nullopt;
+    }
+    return logicalPoint(*device, currentScreens());
 }
 
 QString TrayItem::busToolTip(const StatusTitle& title) {

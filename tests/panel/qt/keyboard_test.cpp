@@ -77,7 +77,7 @@ TEST_F(PanelKeyboard, TabMovesBetweenTheControlsAlone) {
         stops.push_back(focused());
     }
     // A segmented control is one stop, at its chosen segment.
-    EXPECT_THAT(stops, ElementsAre("symbol Settings", "Fahrenheit · °F", "menu Imperial (mph, in)",
+    EXPECT_THAT(stops, ElementsAre("symbol Settings", "Fahrenheit · °F", "menu Imperial (mph, in)", "menu Badge",
                                    "Launch at login", "menu Automatic", "Device && hub diagnostics",
                                    "All received data", "Quit"));
 
