@@ -126,6 +126,16 @@ PanelEdge panelEdge(const TrayAnchor& anchor, const ScreenArea& screen) {
     return edgeOf(onScreen(Box(anchor.area), whole), whole, availableBox(screen, whole));
 }
 
+bool withinPanelReach(QPoint point, const ScreenArea& screen) {
+    const Box whole = screenBox(screen);
+    const i64 x = point.x();
+    const i64 y = point.y();
+    if (whole.empty() || x < whole.left || x >= whole.right || y < whole.top || y >= whole.bottom) {
+        return false;
+    }
+    return std::min({x - whole.left, whole.right - 1 - x, y - whole.top, whole.bottom - 1 - y}) <= kPanelReach;
+}
+
 QRect popupRect(const TrayAnchor& anchor, QSize wanted, const ScreenArea& screen) {
     const i64 wantedWidth = std::max(0, wanted.width());
     const i64 wantedHeight = std::max(0, wanted.height());

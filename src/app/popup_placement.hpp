@@ -51,6 +51,10 @@ PanelEdge panelEdge(const TrayAnchor& anchor, const ScreenArea& screen);
 // overflow; an anchor off the screen is first moved onto it.
 QRect popupRect(const TrayAnchor& anchor, QSize wanted, const ScreenArea& screen);
 
+// Whether a logical point lies where a panel could be: within a panel's reach of an edge
+// of `screen`.
+bool withinPanelReach(QPoint point, const ScreenArea& screen);
+
 // The application's screens as they are now (main thread), and the one that holds a
 // logical point (the primary screen when none does). Empty without screens.
 std::vector<ScreenArea> currentScreens();

@@ -245,6 +245,16 @@ TEST(PopupPlacement, OpensNextToTheIconBeyondItsPanelInsideTheScreen) {
     }
 }
 
+TEST(PopupPlacement, OnlyPointsNearAnEdgeCanBeOnAPanel) {
+    const ScreenArea screen{.geometry = {100, 0, 1280, 800}, .available = {100, 0, 1280, 800}};
+    EXPECT_TRUE(withinPanelReach({700, 10}, screen));
+    EXPECT_TRUE(withinPanelReach({1370, 400}, screen));
+    EXPECT_TRUE(withinPanelReach({700, 799}, screen));
+    EXPECT_FALSE(withinPanelReach({700, 400}, screen));
+    EXPECT_FALSE(withinPanelReach({50, 10}, screen));  // off the screen
+    EXPECT_FALSE(withinPanelReach({std::numeric_limits<int>::max(), 0}, screen));
+}
+
 TEST(PopupPlacement, ExtremeValuesStayOnTheScreenWithoutOverflow) {
     constexpr int kMin = std::numeric_limits<int>::min();
     constexpr int kMax = std::numeric_limits<int>::max();

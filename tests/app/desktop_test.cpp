@@ -248,9 +248,10 @@ TEST_F(Desktop, ItemAppearsInAStatusNotifierTrayThatStartsLate) {
 }
 
 // Starts xfce4-panel with `config`, its settings service started by the bus with our
-// configuration folder, and waits for its window.
-std::optional<QRect> startPanel(std::optional<test::ChildProcess>& panel, const std::string& config, const fs::path& home,
-                                std::map<std::string, std::string> environment) {
+// configuration folder, and waits for its window at the top or the bottom of the screen (it
+// shows at the top left for a moment first).
+std::optional<QRect> startPanel(std::optional<test::ChildProcess>& panel, const std::string& config, bool top,
+                                const fs::path& home, std::map<std::string, std::string> environment) {
     const fs::path channel = home / "config" / "xfce4" / "xfconf" / "xfce-perchannel-xml";
     fs::create_directories(channel);
     std::ofstream(channel / "xfce4-panel.xml") << config;
@@ -268,7 +269,8 @@ std::optional<QRect> startPanel(std::optional<test::ChildProcess>& panel, const 
     std::optional<QRect> place;
     test::eventually([&] {
         for (const Window& w : windows()) {
-            if (w.name == "xfce4-panel" && w.geometry.width() >= 300) {
+            if (w.name == "xfce4-panel" && w.geometry.width() >= 300 &&
+                (top ? w.geometry.top() == 0 : w.geometry.bottom() == 799)) {
                 place = w.geometry;
             }
         }
@@ -315,7 +317,8 @@ TEST_P(Placement, PopupOpensNextToTheIconBeyondThePanel) {
     }
     std::optional<test::ChildProcess> panel;
     const std::optional<QRect> strip =
-        startPanel(panel, panelConfig(c.top ? "p=9;x=640;y=15" : "p=10;x=640;y=785", 50), home, environment());
+        startPanel(panel, panelConfig(c.top ? "p=9;x=640;y=15" : "p=10;x=640;y=785", 50), c.top, home,
+                   environment());
     ASSERT_TRUE(strip) << "the panel did not start";
 
     auto appEnvironment = environment();
@@ -336,24 +339,52 @@ TEST_P(Placement, PopupOpensNextToTheIconBeyondThePanel) {
     }
     ASSERT_TRUE(shown) << "no badge in the panel at " << strip->x() << "," << strip->y() << app.err();
 
-    click(icon->center());
+    const auto expectBesideTheIcon = [&](const QRect& placed) {
+        std::printf("panel %d,%d %dx%d, icon %d,%d %dx%d, popup %d,%d %dx%d\n", strip->x(), strip->y(), strip->width(),
+                    strip->height(), icon->x(), icon->y(), icon->width(), icon->height(), placed.x(), placed.y(),
+                    placed.width(), placed.height());
+        EXPECT_TRUE(QRect(0, 0, 1280, 800).contains(placed));
+        EXPECT_FALSE(placed.intersects(*strip));
+        EXPECT_FALSE(placed.intersects(*icon));
+        if (c.top) {
+            EXPECT_LE(placed.top() - strip->bottom(), 40) << "far below the panel";
+        } else {
+            EXPECT_LE(strip->top() - placed.bottom(), 40) << "far above the panel";
+        }
+        // Centred on the icon, unless that would cross the screen's edge.
+        const int left = std::clamp(icon->center().x() - placed.width() / 2, 0, 1280 - placed.width());
+        EXPECT_LE(std::abs(placed.left() - left), 4) << "not centred on the icon";
+    };
+
+    // "Open Skerrow" from the menu the panel draws, before any click told the point.
+    const auto before = windows();
+    run("xdotool mousemove " + std::to_string(icon->center().x()) + " " + std::to_string(icon->center().y()) +
+        " click 3");
+    std::optional<Window> menu;
+    ASSERT_TRUE(test::eventually([&] {
+        for (const Window& w : windows()) {
+            const bool old = std::any_of(before.begin(), before.end(), [&](const Window& b) { return b.id == w.id; });
+            if (!old && w.depth <= 5 && w.geometry.height() >= 20 && w.geometry.width() >= 40 && test::viewable(w.id) &&
+                !w.geometry.intersects(*strip)) {
+                menu = w;
+            }
+        }
+        return menu.has_value();
+    })) << "no menu";
+    // The first entry is "Open Skerrow"; the menu may open above or below the pointer.
+    const QPoint entry(menu->geometry.left() + menu->geometry.width() / 2,
+                       menu->geometry.top() + 14);
+    click(entry);
     std::optional<Window> opened;
+    ASSERT_TRUE(test::eventually([&] { return (opened = popup()).has_value(); })) << "Open Skerrow did not open it";
+    expectBesideTheIcon(opened->geometry);
+    run("xdotool key Escape");
+    ASSERT_TRUE(test::eventually([] { return !popup(); })) << "Escape did not close the popup";
+
+    std::this_thread::sleep_for(500ms);  // not a double click
+    click(icon->center());
     ASSERT_TRUE(test::eventually([&] { return (opened = popup()).has_value(); })) << "a click did not open the popup";
-    const QRect placed = opened->geometry;
-    std::printf("panel %d,%d %dx%d, icon %d,%d %dx%d, popup %d,%d %dx%d\n", strip->x(), strip->y(), strip->width(),
-                strip->height(), icon->x(), icon->y(), icon->width(), icon->height(), placed.x(), placed.y(),
-                placed.width(), placed.height());
-    EXPECT_TRUE(QRect(0, 0, 1280, 800).contains(placed));
-    EXPECT_FALSE(placed.intersects(*strip));
-    EXPECT_FALSE(placed.intersects(*icon));
-    if (c.top) {
-        EXPECT_LE(placed.top() - strip->bottom(), 40) << "far below the panel";
-    } else {
-        EXPECT_LE(strip->top() - placed.bottom(), 40) << "far above the panel";
-    }
-    // Centred on the icon, unless that would cross the screen's edge.
-    const int left = std::clamp(icon->center().x() - placed.width() / 2, 0, 1280 - placed.width());
-    EXPECT_LE(std::abs(placed.left() - left), 4) << "not centred on the icon";
+    expectBesideTheIcon(opened->geometry);
 
     app.signal(SIGTERM);
     const auto exit = app.waitForExit();

@@ -186,6 +186,9 @@ bool DBusMenu::handleMessage(const QDBusMessage& message, const QDBusConnection&
         }
         reply = message.createReply(false);
     } else if (member == QLatin1String("AboutToShowGroup")) {
+        if (!args.isEmpty() && qdbus_cast<QList<int>>(args[0]).contains(0) && opened_) {
+            opened_();
+        }
         reply = message.createReply({QVariant::fromValue(QList<int>()), QVariant::fromValue(QList<int>())});
     } else {
         reply = message.createErrorReply(QDBusError::UnknownMethod, QStringLiteral("unknown method ") + member);

@@ -73,9 +73,12 @@ TrayItem::TrayItem(Actions actions) : actions_(std::move(actions)) {
                                      {QObject::tr("Quit Skerrow"), [this] { if (actions_.quit) actions_.quit(); }}});
     // A host that draws the menu itself tells when it opens it: the pointer is on the icon,
     // which "Open Skerrow" then opens the popup next to. Only X11 tells the pointer's place.
+    // Hosts that ask ahead, with the pointer elsewhere, are told apart by where it is.
     bus_->menu().setOpened([this] {
-        if (QGuiApplication::platformName() == QLatin1String("xcb")) {
-            lastPoint_ = QCursor::pos();
+        const QPoint pointer = QCursor::pos();
+        const std::optional<ScreenArea> screen = screenHolding(pointer);
+        if (QGuiApplication::platformName() == QLatin1String("xcb") && screen && withinPanelReach(pointer, *screen)) {
+            lastPoint_ = pointer;
         }
     });
     pending_.setSingleShot(true);
