@@ -2,6 +2,8 @@
 // against a small watcher of the test's own: registration when the watcher appears late and
 // again after it restarts, the properties as packets arrive, change signals only for
 // changes, Activate at a point, and "Quit Skerrow" from the D-Bus menu.
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -258,6 +260,40 @@ TEST_F(Tray, RegistersWithALateWatcherFollowsTheTitleAndQuitsFromItsMenu) {
     const auto exit = app.waitForExit();
     ASSERT_TRUE(exit) << "Quit did not end the application";
     EXPECT_TRUE(WIFEXITED(*exit) && WEXITSTATUS(*exit) == 0) << app.err();
+}
+
+// Another program holds UDP 50222: nothing can arrive, and the icon says so with its error
+// face rather than the "—°" of a wait, while the label keeps the title.
+TEST_F(Tray, APortHeldByAnotherProgramShowsTheErrorFace) {
+    if (test::udpPortInUse(50222)) {
+        GTEST_SKIP() << "another program listens on UDP 50222 (a running Skerrow?)";
+    }
+    const int held = socket(AF_INET, SOCK_DGRAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(50222);
+    ASSERT_EQ(bind(held, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    test::ChildProcess app({SKERROW_EXECUTABLE}, environment());
+    const QString service = QStringLiteral("org.kde.StatusNotifierItem-%1-1").arg(app.pid());
+    ASSERT_TRUE(until([&] { return QDBusConnection::sessionBus().interface()->isServiceRegistered(service).value(); }))
+        << app.err();
+    SniPixmap icon;
+    ASSERT_TRUE(until([&] {
+        for (const SniPixmap& pixmap : qdbus_cast<SniPixmaps>(itemProperty(service, QStringLiteral("IconPixmap")))) {
+            icon = pixmap.width == 22 ? pixmap : icon;
+        }
+        return icon.width == 22;
+    }));
+    // ARGB in network byte order; a pixel of the badge's edge at mid-height.
+    const auto at = [&](int x, int y) {
+        const auto* p = reinterpret_cast<const unsigned char*>(icon.argb.constData()) + (y * icon.width + x) * 4;
+        return QColor(p[1], p[2], p[3], p[0]);
+    };
+    EXPECT_EQ(at(1, 11), QColor(0xcc, 0x3d, 0x2e)) << at(1, 11).name().toStdString();
+    EXPECT_EQ(label(service), QStringLiteral("—°"));
+    close(held);
+    app.signal(SIGTERM);
+    EXPECT_TRUE(app.waitForExit());
 }
 
 }  // namespace
