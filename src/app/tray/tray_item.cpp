@@ -81,6 +81,9 @@ TrayItem::TrayItem(Actions actions) : actions_(std::move(actions)) {
             lastPoint_ = pointer;
         }
     });
+    if (QCoreApplication::instance() != nullptr) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
     pending_.setSingleShot(true);
     QObject::connect(&pending_, &QTimer::timeout, this, [this] { flush(); });
     look_.setInterval(kLookIntervalMs);
@@ -203,6 +206,15 @@ void TrayItem::flush() {
 
 QRect TrayItem::geometry() const {
     return docked_ ? docked_->geometry() : QRect();
+}
+
+bool TrayItem::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == QCoreApplication::instance() && event->type() == QEvent::ApplicationPaletteChange && applied_ &&
+        shown_.plainText) {
+        applied_ = false;  // draws the icon again
+        flush();
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 TrayFace TrayItem::face(const StatusTitle& title) {

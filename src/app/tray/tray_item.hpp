@@ -68,6 +68,10 @@ public:
     // The icon's face for a title, in the desktop's text colour for plain text.
     static TrayFace face(const StatusTitle& title);
 
+protected:
+    // Redraws a plain text face in the new text colour when the desktop's palette changes.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void flush();
     void keepLooking();
