@@ -189,9 +189,11 @@ void TrayItem::flush() {
             pixmaps.append(SniPixmap::fromImage(
                 TitleIcon::draw(face(shown_), size, 1.0, std::min(size, TitleIcon::kScaledTextSize))));
         }
-        bus_->setIcon(QStringLiteral("%1|%2|%3|%4").arg(text).arg(shown_.dimmed).arg(shown_.listenerError).arg(
-                          face(shown_).text.name()),
-                      std::move(pixmaps));
+        const TrayFace drawn = face(shown_);
+        const QString key = QStringList{text, QString::number(int{drawn.stale}), QString::number(int{drawn.error}),
+                                        QString::number(static_cast<int>(drawn.style)), drawn.text.name()}
+                                .join(QLatin1Char('|'));
+        bus_->setIcon(key, std::move(pixmaps));
         if (docked_) {
             drawDocked();
         }
