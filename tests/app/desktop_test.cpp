@@ -405,6 +405,50 @@ INSTANTIATE_TEST_SUITE_P(Scales, Placement,
                          [](const testing::TestParamInfo<PlacementCase>& param) { return param.param.name; });
 #endif
 
+#if defined(LXQT_PANEL) && defined(XFCE4_PANEL)  // badgeIn is with the xfce4-panel tests
+// lxqt-panel shows a named icon over the images, and an empty button for a name no theme
+// has: with no name, the item's badge shows.
+TEST_F(Desktop, TheBadgeShowsInLxqtPanel) {
+    if (test::udpPortInUse(50222)) {
+        GTEST_SKIP() << "another program listens on UDP 50222 (a running Skerrow?)";
+    }
+    ASSERT_TRUE(QDBusConnection::sessionBus().isConnected()) << "run under dbus-run-session";
+    fs::create_directories(home / "config" / "lxqt");
+    std::ofstream(home / "config" / "lxqt" / "panel.conf") << R"ini([General]
+__userfile__=true
+panels=panel1
+
+[panel1]
+plugins=statusnotifier
+position=Top
+panelSize=30
+iconSize=22
+width=100
+width-percent=true
+hidable=false
+
+[statusnotifier]
+type=statusnotifier
+)ini";
+    auto panelEnvironment = environment();
+    panelEnvironment.erase("QT_QPA_PLATFORM");
+    test::ChildProcess panel({LXQT_PANEL}, panelEnvironment);
+    ASSERT_TRUE(test::eventually([] {
+        const auto all = windows();
+        return std::any_of(all.begin(), all.end(), [](const Window& w) { return w.name == "LXQt Panel"; });
+    })) << "lxqt-panel did not start";
+    test::ChildProcess app({SKERROW_EXECUTABLE}, environment());
+    EXPECT_TRUE(test::eventually([] { return badgeIn(QRect(0, 0, 1280, 30)).has_value(); }))
+        << "no badge in the panel" << app.err();
+    fs::create_directories(ARTIFACTS);
+    QGuiApplication::primaryScreen()->grabWindow(0, 0, 0, 1280, 30).save(
+        QString::fromStdString((fs::path(ARTIFACTS) / "lxqt-panel.png").string()));
+    app.signal(SIGTERM);
+    EXPECT_TRUE(app.waitForExit());
+    panel.signal(SIGTERM);
+}
+#endif
+
 }  // namespace
 }  // namespace skerrow
 
