@@ -5,6 +5,7 @@
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <vector>
 
 namespace skerrow {
@@ -37,17 +38,25 @@ QFont referenceFont() {
     return font;
 }
 
+// The outline of one character at the reference size. Outlines are kept once made, per font
+// (titles use a dozen characters); main thread only, as all drawing here.
+const QPainterPath& outline(const QFont& font, QChar c) {
+    static std::map<std::pair<QString, char16_t>, QPainterPath> made;
+    auto [at, added] = made.try_emplace({font.key(), c.unicode()});
+    if (added) {
+        at->second.addText(0, 0, font, QString(c));
+    }
+    return at->second;
+}
+
 Glyphs glyphsOf(const QString& text) {
     const QFont font = referenceFont();
     Glyphs glyphs;
-    QPainterPath zero;
-    zero.addText(0, 0, font, QStringLiteral("0"));
-    glyphs.digit = zero.boundingRect();
+    glyphs.digit = outline(font, QLatin1Char('0')).boundingRect();
     for (const QChar c : text) {
-        QPainterPath path;
-        path.addText(0, 0, font, QString(c));
+        const QPainterPath& path = outline(font, c);
         glyphs.inkWidth += path.boundingRect().width();
-        glyphs.paths.push_back(std::move(path));
+        glyphs.paths.push_back(path);
     }
     return glyphs;
 }
