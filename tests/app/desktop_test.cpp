@@ -89,7 +89,13 @@ TEST_F(Desktop, TrayPopupTitleReopenAndQuit) {
         std::string error;
         sim::runSimulator({.port = 50222, .rate = 100, .count = 60, .seed = 3}, stop, error);
     });
-    EXPECT_TRUE(test::eventually([&] { return grab(icon->id) != before; })) << "the title did not change";
+    const bool changed = test::eventually([&] { return grab(icon->id) != before; });
+    if (!changed) {
+        fs::create_directories(ARTIFACTS);
+        before.save(QString::fromStdString((fs::path(ARTIFACTS) / "docked-before.png").string()));
+        grab(icon->id).save(QString::fromStdString((fs::path(ARTIFACTS) / "docked-after.png").string()));
+    }
+    EXPECT_TRUE(changed) << "the title did not change" << app.err();
     hub.join();
 
     // A click elsewhere closes the popup; a click on the icon opens it, and closes it again
