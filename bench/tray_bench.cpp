@@ -53,7 +53,7 @@ void BM_NewIconEverySize(benchmark::State& state) {
         SniPixmaps pixmaps;
         for (const int size : TitleIcon::kPixelSizes) {
             pixmaps.append(SniPixmap::fromImage(
-                TitleIcon::draw(title.title, false, size, 1.0, std::min(size, TitleIcon::kScaledTextSize))));
+                TitleIcon::draw({.title = title.title}, size, 1.0, std::min(size, TitleIcon::kScaledTextSize))));
         }
         item().setIcon(QString::fromStdString(title.title), std::move(pixmaps));
     }
@@ -63,7 +63,7 @@ BENCHMARK(BM_NewIconEverySize)->Unit(benchmark::kMillisecond);
 void BM_DockedIconOneSize(benchmark::State& state) {
     std::size_t i = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(TitleIcon::draw(kTitles[i++ % 2].title, false, 22, 1.0));
+        benchmark::DoNotOptimize(TitleIcon::draw({.title = kTitles[i++ % 2].title}, 22, 1.0));
     }
 }
 BENCHMARK(BM_DockedIconOneSize)->Unit(benchmark::kMicrosecond);

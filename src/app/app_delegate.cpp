@@ -25,7 +25,7 @@ void AppDelegate::applicationDidFinishLaunching() {
     // Accessory: no main window, no taskbar entry, and closing the popup ends nothing.
     QApplication::setQuitOnLastWindowClosed(false);
     status_ = std::make_unique<TrayItem>(TrayItem::Actions{
-        .activated = [this](std::optional<QPoint> point) { activated(point); },
+        .activated = [this](std::optional<TrayAnchor> anchor) { activated(anchor); },
         .open = [this] { applicationShouldHandleReopen(); },
         .quit = [] { QCoreApplication::quit(); },
     });
@@ -70,17 +70,18 @@ void AppDelegate::applicationDidFinishLaunching() {
     }
 }
 
-void AppDelegate::activated(std::optional<QPoint> point) {
+void AppDelegate::activated(std::optional<TrayAnchor> anchor) {
     if (popover_->isVisible()) {
         popover_->hide();
         return;
     }
     // The click that closes the popup by landing on the icon must not open it again. Where
     // the tray does not tell the icon's place, a small square around the click stands in.
-    const QPoint at = point.value_or(QCursor::pos());
-    const QRect icon = status_->geometry().isEmpty() ? QRect(at - QPoint(12, 12), QSize(24, 24)) : status_->geometry();
+    // Every anchor lies on a screen, so the square's arithmetic stays in range.
+    const TrayAnchor at = anchor.value_or(iconAnchor());
+    const QRect icon = at.exact ? at.area : QRect(at.area.topLeft() - QPoint(12, 12), QSize(24, 24));
     if (!popover_->justClosedByClickIn(icon)) {
-        openAt(point);
+        popover_->open(at);
     }
 }
 
@@ -90,15 +91,9 @@ void AppDelegate::refresh() {
     }
 }
 
-void AppDelegate::openAt(std::optional<QPoint> point) {
-    const QRect icon = status_ ? status_->geometry() : QRect();
-    if (point) {
-        popover_->open(QRect(*point, QSize(0, 0)));
-    } else if (icon.isValid() && !icon.isEmpty()) {
-        popover_->open(icon);
-    } else {
-        popover_->open(QRect(QCursor::pos(), QSize(0, 0)));
-    }
+TrayAnchor AppDelegate::iconAnchor() const {
+    const std::optional<TrayAnchor> known = status_ ? status_->anchor() : std::nullopt;
+    return known.value_or(TrayAnchor::at(QCursor::pos()));
 }
 
 void AppDelegate::toggle() {
@@ -109,7 +104,7 @@ void AppDelegate::toggle() {
         popover_->hide();
         return;
     }
-    openAt(std::nullopt);
+    popover_->open(iconAnchor());
 }
 
 void AppDelegate::applicationShouldHandleReopen() {

@@ -42,9 +42,11 @@ public:
     static constexpr int kTrayWaitSeconds = 10;
 
 private:
-    void activated(std::optional<QPoint> point);
-    // Opens the popup at the click point, else under the icon, else at the pointer.
-    void openAt(std::optional<QPoint> point);
+    // A click on the icon, at the logical point the host gave, when it gave one on a screen.
+    void activated(std::optional<TrayAnchor> anchor);
+    // The icon's place: its rectangle when docked, else the last point the host gave, else
+    // the pointer.
+    [[nodiscard]] TrayAnchor iconAnchor() const;
 
     Options options_;
     std::shared_ptr<QtMainQueue> queue_;

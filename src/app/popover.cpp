@@ -5,7 +5,6 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QPainter>
-#include <QScreen>
 #include <QTimer>
 #include <algorithm>
 
@@ -14,7 +13,6 @@
 namespace skerrow {
 
 namespace {
-constexpr int kGap = 4;  // between the tray icon and the popup
 constexpr int kHairline = 1;
 constexpr qint64 kRebuildIntervalMs = 50;  // at most twenty rebuilds a second
 const QSize kFullSize(static_cast<int>(panel::WeatherPanel::kWidth) + 2 * kHairline,
@@ -76,44 +74,42 @@ void Popover::scheduleRebuild() {
     });
 }
 
-QPoint Popover::placement(const QRect& anchor, const QSize& size, const QRect& available) {
-    const QPoint centre = anchor.center();
-    int x = centre.x() - size.width() / 2;
-    // A tray in the lower half of the screen is a bottom panel: open upwards.
-    int y = centre.y() > available.center().y() ? anchor.top() - kGap - size.height()
-                                                 : anchor.bottom() + 1 + kGap;
-    x = std::clamp(x, available.left(), std::max(available.left(), available.right() + 1 - size.width()));
-    y = std::clamp(y, available.top(), std::max(available.top(), available.bottom() + 1 - size.height()));
-    return {x, y};
+QSize Popover::fullSize() {
+    return kFullSize;
 }
 
-QSize Popover::fitted(const QSize& available) {
-    return kFullSize.boundedTo(available);
-}
-
-void Popover::open(const QRect& anchor) {
+void Popover::open(const TrayAnchor& anchor) {
     if (dirty_) {
         rebuild();
     }
-    QScreen* screen = QGuiApplication::screenAt(anchor.center());
-    if (screen == nullptr) {
-        screen = QGuiApplication::primaryScreen();
-    }
-    if (screen != nullptr) {
+    if (const std::optional<ScreenArea> screen = screenHolding(anchor.area.center())) {
         // On a small screen or at a large scale the panel shortens and its content scrolls.
-        setFixedSize(fitted(screen->availableGeometry().size()));
+        const QRect place = popupRect(anchor, kFullSize, *screen);
+        setFixedSize(place.size());
         if (waylandPopup_) {
-            setFixedSize(waylandPopup_->fitted(size(), *screen));
-            waylandPopup_->place(anchor, screen);
+            placeOnWayland(anchor);
         }
         fitBody();
         if (!wayland_) {
-            move(placement(anchor, size(), screen->availableGeometry()));
+            move(place.topLeft());
         }
     }
     show();
     raise();
     activateWindow();
+}
+
+void Popover::placeOnWayland(const TrayAnchor& anchor) {
+    QScreen* screen = QGuiApplication::screenAt(anchor.area.center());
+    if (screen == nullptr) {
+        screen = QGuiApplication::primaryScreen();
+    }
+    if (screen == nullptr) {
+        return;
+    }
+    setFixedSize(waylandPopup_->fitted(size(), *screen));
+    // The layer surface takes a host's point as a rectangle of no size.
+    waylandPopup_->place(anchor.exact ? anchor.area : QRect(anchor.area.topLeft(), QSize()), screen);
 }
 
 bool Popover::justClosedByClickIn(const QRect& area) const {

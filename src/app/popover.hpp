@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <memory>
 
+#include "app/popup_placement.hpp"
 #include "model/observers.hpp"
 #include "panel/qt/panel_renderer.hpp"
 #include "panel/weather_panel.hpp"
@@ -25,10 +26,10 @@ public:
     Popover(const Popover&) = delete;
     Popover& operator=(const Popover&) = delete;
 
-    // Opens below (or, for a panel at the bottom of the screen, above) `anchor`, the tray
-    // icon's rectangle, or at the point `anchor` when its size is empty; always inside the
-    // screen's available area. On Wayland, see wayland::WaylandPopup.
-    void open(const QRect& anchor);
+    // Opens next to the tray icon at `anchor` (see popupRect: beside the icon's panel, in
+    // the available area less the panel, never over the icon), shortened to fit. On Wayland,
+    // see wayland::WaylandPopup.
+    void open(const TrayAnchor& anchor);
 
     // Whether the popup closed within the last moments because of a click inside `area`:
     // the click that closes a popup by landing elsewhere may go on to reach what it
@@ -38,10 +39,8 @@ public:
     // Rebuilds the panel now.
     void rebuild();
 
-    // The popup's size on a screen with this available area.
-    static QSize fitted(const QSize& available);
-    // Where the popup goes for an anchor on a screen with this available area.
-    static QPoint placement(const QRect& anchor, const QSize& size, const QRect& available);
+    // The popup's full size, with its hairline.
+    static QSize fullSize();
 
 protected:
     void hideEvent(QHideEvent* event) override;
@@ -53,6 +52,7 @@ protected:
 private:
     void scheduleRebuild();
     void fitBody();
+    void placeOnWayland(const TrayAnchor& anchor);
 
     // First: events reach event() while the members below are being made.
     bool wayland_;

@@ -64,27 +64,36 @@ void feed(WeatherModel& model, const std::string& state, double now, double& clo
 }
 
 int saveTray(const std::string& path) {
-    // Live, stale and unknown titles at the sizes panels use, on a light and a dark panel.
+    // Every face at the sizes panels use: badges, then plain text, each on a light and a
+    // dark panel; live two- and three-character readings, stale, waiting and a listener error.
     constexpr int kSizes[] = {16, 22, 24, 32};
-    const std::pair<const char*, bool> titles[] = {{"22°C", false}, {"22°C ·", true}, {"71°F", false}, {"—°", false}};
+    const TrayFace faces[] = {{.title = "22°C"},  {.title = "100°F"},  {.title = "-12°C"},
+                              {.title = "22°C ·", .stale = true}, {.title = "—°"}, {.title = "—°", .error = true}};
+    const std::pair<QColor, QColor> panels[] = {{QColor(0xf0, 0xf0, 0xf0), QColor(0x20, 0x20, 0x20)},
+                                                {QColor(0x20, 0x20, 0x20), QColor(0xf0, 0xf0, 0xf0)}};
     constexpr int kRow = 44;
     constexpr int kGap = 8;
     int width = kGap;
     for (const int size : kSizes) {
-        width += static_cast<int>(std::size(titles)) * (size + kGap) + kGap;
+        width += static_cast<int>(std::size(faces)) * (size + kGap) + kGap;
     }
-    QImage sheet(QSize(width, kRow * 2), QImage::Format_ARGB32_Premultiplied);
+    QImage sheet(QSize(width, kRow * 4), QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&sheet);
-    const QColor panels[] = {QColor(0xf0, 0xf0, 0xf0), QColor(0x20, 0x20, 0x20)};
-    for (int row = 0; row < 2; ++row) {
-        painter.fillRect(0, row * kRow, width, kRow, panels[row]);
-        int x = kGap;
-        for (const int size : kSizes) {
-            for (const auto& [title, stale] : titles) {
-                painter.drawImage(x, row * kRow + (kRow - size) / 2, TitleIcon::draw(title, stale, size, 1.0));
-                x += size + kGap;
+    int row = 0;
+    for (const TrayFace::Style style : {TrayFace::Style::Badge, TrayFace::Style::PlainText}) {
+        for (const auto& [panel, text] : panels) {
+            painter.fillRect(0, row * kRow, width, kRow, panel);
+            int x = kGap;
+            for (const int size : kSizes) {
+                for (TrayFace face : faces) {
+                    face.style = style;
+                    face.text = text;
+                    painter.drawImage(x, row * kRow + (kRow - size) / 2, TitleIcon::draw(face, size, 1.0));
+                    x += size + kGap;
+                }
+                x += kGap;
             }
-            x += kGap;
+            ++row;
         }
     }
     painter.end();

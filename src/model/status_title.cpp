@@ -39,6 +39,8 @@ StatusTitle StatusTitle::from(const WeatherModel& model) {
     } else {
         result.accessibilityLabel = "Station temperature " + result.title;
     }
+    result.listenerError = model.error().has_value() && !model.listener().listening();
+    result.plainText = model.trayStyle() == WeatherModel::TrayStyle::PlainText;
     return result;
 }
 

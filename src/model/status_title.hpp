@@ -14,6 +14,8 @@ struct StatusTitle {
     bool dimmed = false;             // drawn dimmed: the reading is stale
     std::string tooltip;             // "ST-… · Live LAN weather", "ST-… · Waiting for fresh data"
     std::string accessibilityLabel;  // "Station temperature " + title
+    bool listenerError = false;      // the listener could not start: nothing can arrive
+    bool plainText = false;          // the tray style is plain text rather than a badge
 
     static StatusTitle from(const WeatherModel& model);
 

@@ -109,6 +109,12 @@ public:
     // becomes "Login setting: " + the reason. `login` is then read back from the desktop.
     void setLogin(bool on);
 
+    // The tray's face, saved under "trayStyle" ("badge" or "plain"); a badge when the key is
+    // absent or unreadable. Setting it saves it, notifies the observers and calls `changed`.
+    enum class TrayStyle { Badge, PlainText };
+    [[nodiscard]] TrayStyle trayStyle() const;
+    void setTrayStyle(TrayStyle style);
+
     [[nodiscard]] Subscription observe(std::function<void()> observer) { return observers_.add(std::move(observer)); }
     void setChanged(std::function<void()> changed) { changed_ = std::move(changed); }
 

@@ -35,6 +35,8 @@ public:
 
     // Sections, each for the selected station where it takes one.
     [[nodiscard]] Node settings() const;
+    // The "Tray style" picker of the settings: a badge, or plain text in the panel's colour.
+    [[nodiscard]] Node trayStyle() const;
     [[nodiscard]] Node hero(const WeatherStation& station) const;
     [[nodiscard]] Node observation(const WeatherStation& station) const;
     [[nodiscard]] Node events(const WeatherStation& station) const;

@@ -82,6 +82,7 @@ Node WeatherPanel::settings() const {
                    std::move(temperature), std::move(units),
                    unitSettings(),
                    readingSettings(),
+                   trayStyle(),
                    std::move(login),
                    alertSettingsGroup(m, [this](const std::string& t) { return tr(t); }),
                    text(tr("All readings stay on this computer. No account, analytics, or cloud "
@@ -94,6 +95,20 @@ Node WeatherPanel::settings() const {
                        .withForeground(style::tertiary())))
         .withPadding(Insets::all(14))
         .withBackground(style::roundedFill(12, 0.04));
+}
+
+Node WeatherPanel::trayStyle() const {
+    std::weak_ptr<WeatherModel> weak = m;
+    const bool plain = m->trayStyle() == WeatherModel::TrayStyle::PlainText;
+    return picker("tray-style", tr("Tray style"), {{tr("Badge"), "badge"}, {tr("Plain text"), "plain"}},
+                  plain ? "plain" : "badge",
+                  [weak](const std::string& tag) {
+                      if (const auto model = weak.lock()) {
+                          model->setTrayStyle(tag == "plain" ? WeatherModel::TrayStyle::PlainText
+                                                             : WeatherModel::TrayStyle::Badge);
+                      }
+                  })
+        .withFont(Font::text(TextStyle::Callout));
 }
 
 Node WeatherPanel::hero(const WeatherStation& station) const {

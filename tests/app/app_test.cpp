@@ -16,6 +16,7 @@
 #include <QPainter>
 #include <QTextDocument>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <set>
 
@@ -23,6 +24,7 @@
 
 #include "app/options.hpp"
 #include "app/popover.hpp"
+#include "app/popup_placement.hpp"
 #include "app/single_instance.hpp"
 #include "app/tray/title_icon.hpp"
 #include "app/tray/tray_item.hpp"
@@ -41,63 +43,138 @@ double contrast(const QColor& a, const QColor& b) {
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-// The icon on a panel, read from the pixels the icon covers fully: the badge is their
-// commonest colour; the digits are those that stand out from it by 4.5:1 or more.
-struct Reading {
-    QColor badge;
-    int badgePixels = 0;
-    int digitPixels = 0;
-};
+const QColor kLightPanel(0xf0, 0xf0, 0xf0);
+const QColor kDarkPanel(0x20, 0x20, 0x20);
 
-Reading readIcon(const QImage& icon, const QColor& panel) {
+QImage onPanel(const QImage& icon, const QColor& panel) {
     QImage shown(icon.size(), QImage::Format_RGB32);
     shown.fill(panel);
     QPainter(&shown).drawImage(QPoint(0, 0), icon);
-    std::map<QRgb, int> counts;
-    for (int y = 0; y < shown.height(); ++y) {
-        for (int x = 0; x < shown.width(); ++x) {
-            if (qAlpha(icon.pixel(x, y)) == 255) {
-                ++counts[shown.pixel(x, y)];
-            }
-        }
-    }
-    Reading r;
-    const auto commonest = std::max_element(counts.begin(), counts.end(),
-                                            [](const auto& a, const auto& b) { return a.second < b.second; });
-    r.badge = QColor(commonest->first);
-    for (const auto& [rgb, count] : counts) {
-        r.badgePixels += count;
-        r.digitPixels += contrast(QColor(rgb), r.badge) >= 4.5 ? count : 0;
-    }
-    return r;
+    return shown;
 }
 
-TEST(TitleIcon, DigitsStandOutFromTheirBadgeLiveAndStaleOnLightAndDarkPanels) {
-    for (const int size : {16, 22, 24, 32}) {
-        for (const QColor panel : {QColor(0xf0, 0xf0, 0xf0), QColor(0x20, 0x20, 0x20)}) {
-            for (const bool stale : {false, true}) {
-                SCOPED_TRACE(testing::Message() << size << " px on " << panel.name().toStdString()
-                                                << (stale ? ", stale" : ", live"));
-                const QImage icon = TitleIcon::draw(stale ? "22°C ·" : "22°C", stale, size, 1.0);
-                ASSERT_EQ(icon.size(), QSize(size, size));
-                const Reading r = readIcon(icon, panel);
-                // Solid strokes, not a faint outline: a good share of the badge is digit.
-                EXPECT_GT(r.digitPixels, r.badgePixels / 8) << r.digitPixels << " of " << r.badgePixels;
-                EXPECT_EQ(r.badge.hsvSaturation() < 40, stale) << r.badge.name().toStdString();
+// The digits' ink: pixels that stand out from the ground by 3:1 or more (the ground is the
+// badge's fill, or the panel for plain text), in the icon's middle, inside the rim.
+struct Ink {
+    int top = -1;
+    int bottom = -1;
+    int runs = 0;  // groups of adjacent columns with ink: the glyphs, where they do not touch
+    [[nodiscard]] int height() const { return top < 0 ? 0 : bottom - top + 1; }
+};
+
+Ink inkOf(const QImage& shown, const QColor& ground) {
+    Ink ink;
+    const int rim = std::max(1, static_cast<int>(std::lround(shown.width() / 16.0))) + 1;
+    bool inRun = false;
+    for (int x = rim; x < shown.width() - rim; ++x) {
+        bool column = false;
+        for (int y = rim; y < shown.height() - rim; ++y) {
+            if (contrast(shown.pixelColor(x, y), ground) >= 3) {
+                column = true;
+                ink.top = ink.top < 0 ? y : std::min(ink.top, y);
+                ink.bottom = std::max(ink.bottom, y);
+            }
+        }
+        ink.runs += column && !inRun ? 1 : 0;
+        inRun = column;
+    }
+    return ink;
+}
+
+TEST(TitleIcon, DigitsStandTheSlotsHeightAndEachGlyphStandsApart) {
+    struct Case {
+        const char* title;
+        int size;
+        int leastHeight;
+        int glyphs;
+    };
+    const Case cases[] = {
+        {"22°C", 16, 9, 2},   {"22°C", 22, 12, 2},  {"22°C", 24, 13, 2},  {"22°C", 32, 17, 2},
+        {"100°F", 16, 7, 3},  {"-12°C", 16, 7, 3},  {"100°F", 22, 10, 3}, {"-12°C", 22, 10, 3},
+        {"100°F", 24, 11, 3}, {"-12°C", 32, 14, 3}, {"7°C ·", 16, 10, 2},
+    };
+    for (const Case& c : cases) {
+        for (const TrayFace::Style style : {TrayFace::Style::Badge, TrayFace::Style::PlainText}) {
+            for (const QColor& panel : {kLightPanel, kDarkPanel}) {
+                const bool stale = std::string(c.title).ends_with("·");
+                SCOPED_TRACE(testing::Message() << c.title << " at " << c.size << " px on " << panel.name().toStdString()
+                                                << (style == TrayFace::Style::Badge ? ", badge" : ", plain"));
+                const QColor text = panel == kLightPanel ? kDarkPanel : kLightPanel;
+                const QImage icon = TitleIcon::draw({.title = c.title, .stale = stale, .style = style, .text = text}, c.size, 1.0);
+                ASSERT_EQ(icon.size(), QSize(c.size, c.size));
+                const QImage shown = onPanel(icon, panel);
+                const QColor ground = style == TrayFace::Style::PlainText ? panel
+                                      : stale ? TitleIcon::staleFill()
+                                              : TitleIcon::liveBadge();
+                const Ink ink = inkOf(shown, ground);
+                EXPECT_GE(ink.height(), c.leastHeight);
+                EXPECT_EQ(ink.runs, c.glyphs);
             }
         }
     }
-    EXPECT_NE(TitleIcon::draw("23°C", false, 22, 1.0), TitleIcon::draw("22°C", false, 22, 1.0));
-    const QImage sharp = TitleIcon::draw("22°C", false, 22, 2.0);
+    EXPECT_EQ(TitleIcon::drawnText("22°C", 16), QStringLiteral("22"));
+    EXPECT_EQ(TitleIcon::drawnText("100°F", 22), QStringLiteral("100"));
+    EXPECT_EQ(TitleIcon::drawnText("-12°C", 16), QStringLiteral("\u221212"));
+    EXPECT_EQ(TitleIcon::drawnText("22°C ·", 22), TitleIcon::drawnText("22°C", 22));
+    EXPECT_EQ(TitleIcon::drawnText("—°", 16), QStringLiteral("—"));
+    EXPECT_EQ(TitleIcon::drawnText("7°C", 16), QStringLiteral("7°"));
+    EXPECT_NE(TitleIcon::draw({.title = "23°C"}, 22, 1.0), TitleIcon::draw({.title = "22°C"}, 22, 1.0));
+    const QImage sharp = TitleIcon::draw({.title = "22°C"}, 22, 2.0);
     EXPECT_EQ(sharp.size(), QSize(44, 44));
     EXPECT_EQ(sharp.devicePixelRatio(), 2.0);
 }
 
-TEST(TitleIcon, LeavesOutTheUnitAndTheStaleMarkWhereTheyWouldShrinkTheDigits) {
-    EXPECT_EQ(TitleIcon::drawnText("22°C", 16), QStringLiteral("22°"));
-    EXPECT_EQ(TitleIcon::drawnText("22°C ·", 22), TitleIcon::drawnText("22°C", 22));
-    EXPECT_EQ(TitleIcon::drawnText("—°", 16), QStringLiteral("—°"));
-    EXPECT_EQ(TitleIcon::drawnText("-12°F", 64).back(), QLatin1Char('F'));
+TEST(TitleIcon, BadgeEdgesHoldOnLightAndDarkPanelsAndStaleDiffersInShape) {
+    for (const int size : {16, 22, 24, 32}) {
+        for (const QColor& panel : {kLightPanel, kDarkPanel}) {
+            SCOPED_TRACE(testing::Message() << size << " px on " << panel.name().toStdString());
+            const QImage live = onPanel(TitleIcon::draw({.title = "22°C"}, size, 1.0), panel);
+            const QImage stale = onPanel(TitleIcon::draw({.title = "22°C ·", .stale = true}, size, 1.0), panel);
+            const QImage error = onPanel(TitleIcon::draw({.title = "—°", .error = true}, size, 1.0), panel);
+            // The edge: the outermost pixel at mid-height, fully covered.
+            for (const QImage* icon : {&live, &stale, &error}) {
+                EXPECT_GE(contrast(icon->pixelColor(0, size / 2), panel), 3.0);
+            }
+            // Live: one fill from edge to digits; stale: a rim round a darker fill.
+            const int inside = std::max(1, static_cast<int>(std::lround(size / 16.0))) + 1;
+            EXPECT_LT(contrast(live.pixelColor(0, size / 2), live.pixelColor(inside, size / 2)), 1.1);
+            EXPECT_GE(contrast(stale.pixelColor(0, size / 2), stale.pixelColor(inside, size / 2)), 2.0);
+            // White digits on every badge.
+            for (const QColor& fill : {TitleIcon::liveBadge(), TitleIcon::staleFill(), TitleIcon::errorBadge()}) {
+                EXPECT_GE(contrast(fill, Qt::white), 4.5) << fill.name().toStdString();
+            }
+        }
+    }
+}
+
+TEST(TitleIcon, AListenerErrorAndAStaleReadingShowInPlainTextToo) {
+    for (const int size : {16, 22}) {
+        SCOPED_TRACE(size);
+        const TrayFace waiting{.title = "—°"};
+        EXPECT_NE(TitleIcon::draw({.title = "—°", .error = true}, size, 1.0), TitleIcon::draw(waiting, size, 1.0));
+        TrayFace plain{.title = "22°C", .style = TrayFace::Style::PlainText, .text = kLightPanel};
+        const QImage live = TitleIcon::draw(plain, size, 1.0);
+        plain.stale = true;
+        plain.title = "22°C ·";
+        const QImage stale = onPanel(TitleIcon::draw(plain, size, 1.0), kDarkPanel);
+        // The dotted line under the digits, apart from them.
+        const Ink digits = inkOf(onPanel(live, kDarkPanel), kDarkPanel);
+        const auto marks = [&](const QImage& shown) {
+            int count = 0;
+            for (int y = digits.bottom + 2; y < size; ++y) {
+                for (int x = 0; x < size; ++x) {
+                    count += contrast(shown.pixelColor(x, y), kDarkPanel) >= 3 ? 1 : 0;
+                }
+            }
+            return count;
+        };
+        EXPECT_EQ(marks(onPanel(live, kDarkPanel)), 0);
+        EXPECT_GE(marks(stale), 3);
+        // Plain text has no badge: the corners stay the panel's.
+        EXPECT_EQ(onPanel(live, kDarkPanel).pixelColor(0, 0), kDarkPanel);
+        plain.error = true;
+        EXPECT_NE(TitleIcon::draw(plain, size, 1.0), TitleIcon::draw({.title = "—°", .style = plain.style}, size, 1.0));
+    }
 }
 
 TEST(TrayItem, ToolTipsArePlainTextThatShowsNetworkTextLiterally) {
@@ -132,30 +209,92 @@ TEST(TrayItem, AppliesTitlesAtMostTenTimesASecondAndTheLastOneWins) {
     EXPECT_GE(timer.elapsed(), TrayItem::kMinimumIntervalMs - 20);
 }
 
-TEST(Popover, OpensUnderTheIconInsideTheScreen) {
-    const QRect available(0, 28, 1280, 772);  // below a top panel
+TEST(PopupPlacement, OpensNextToTheIconBeyondItsPanelInsideTheScreen) {
+    const QRect screen(0, 0, 1280, 800);
     const QSize size(392, 652);
     struct Case {
         const char* name;
-        QRect anchor;
-        QRect area;
-        QPoint expected;
+        TrayAnchor anchor;
+        QRect available;
+        QRect expected;
     };
     const Case cases[] = {
-        {"top right icon", {1250, 2, 24, 24}, available, {888, 30}},
-        {"top middle icon", {600, 2, 24, 24}, available, {415, 30}},
-        {"top left icon", {4, 2, 24, 24}, available, {0, 30}},
-        {"bottom panel", {1250, 775, 24, 24}, {0, 0, 1280, 772}, {888, 119}},
-        {"a click point", {700, 40, 0, 0}, available, {503, 44}},
-        {"screen smaller than the panel", {100, 2, 24, 24}, {0, 28, 300, 500}, {0, 28}},
+        // A window manager reserved the panel's strip.
+        {"top right icon", TrayAnchor::icon({1250, 2, 24, 24}), {0, 28, 1280, 772}, {{888, 32}, size}},
+        {"top middle icon", TrayAnchor::icon({600, 2, 24, 24}), {0, 28, 1280, 772}, {{416, 32}, size}},
+        {"top left icon", TrayAnchor::icon({4, 2, 24, 24}), {0, 28, 1280, 772}, {{0, 32}, size}},
+        {"bottom panel", TrayAnchor::icon({1250, 775, 24, 24}), {0, 0, 1280, 772}, {{888, 116}, size}},
+        {"left panel", TrayAnchor::icon({3, 400, 24, 24}), {30, 0, 1250, 800}, {{34, 86}, size}},
+        {"right panel", TrayAnchor::icon({1253, 100, 24, 24}), {0, 0, 1250, 800}, {{854, 0}, size}},
+        // No reserved strip: the panel reaches twice the point's distance, 16 px at least.
+        {"click in a top panel", TrayAnchor::at({700, 15}), screen, {{504, 36}, size}},
+        {"click at a top panel's edge", TrayAnchor::at({700, 2}), screen, {{504, 23}, size}},
+        {"click in a bottom panel", TrayAnchor::at({1270, 785}), screen, {{888, 765 - 652}, size}},
+        {"click in a right panel", TrayAnchor::at({1265, 400}), screen, {{1280 - 15 - 16 - 4 - 392, 74}, size}},
+        {"click in the middle", TrayAnchor::at({640, 300}), screen, {{444, 321}, QSize(392, 479)}},
+        // A short screen: the popup shortens between the panel and the far edge.
+        {"short screen", TrayAnchor::icon({100, 2, 24, 24}), {0, 28, 300, 500}, {{0, 32}, QSize(300, 496)}},
+        {"1080p at 1.75x", TrayAnchor::icon({1060, 2, 16, 16}), {0, 20, 1097, 597}, {{705, 24}, QSize(392, 593)}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(Popover::placement(c.anchor, size, c.area), c.expected);
+        const QRect placed = popupRect(c.anchor, size, {.geometry = screen, .available = c.available});
+        EXPECT_EQ(placed, c.expected);
+        EXPECT_FALSE(placed.intersects(c.anchor.area));
+        EXPECT_TRUE(c.available.contains(placed));
     }
-    // 1080p at 1.75x leaves 1097 × 617 logical pixels under a panel: the popup shortens.
-    EXPECT_EQ(Popover::fitted(QSize(1097, 617)), QSize(392, 617));
-    EXPECT_EQ(Popover::fitted(QSize(1280, 772)), size);
+}
+
+TEST(PopupPlacement, OnlyPointsNearAnEdgeCanBeOnAPanel) {
+    const ScreenArea screen{.geometry = {100, 0, 1280, 800}, .available = {100, 0, 1280, 800}};
+    EXPECT_TRUE(withinPanelReach({700, 10}, screen));
+    EXPECT_TRUE(withinPanelReach({1370, 400}, screen));
+    EXPECT_TRUE(withinPanelReach({700, 799}, screen));
+    EXPECT_FALSE(withinPanelReach({700, 400}, screen));
+    EXPECT_FALSE(withinPanelReach({50, 10}, screen));  // off the screen
+    EXPECT_FALSE(withinPanelReach({std::numeric_limits<int>::max(), 0}, screen));
+}
+
+TEST(PopupPlacement, ExtremeValuesStayOnTheScreenWithoutOverflow) {
+    constexpr int kMin = std::numeric_limits<int>::min();
+    constexpr int kMax = std::numeric_limits<int>::max();
+    const ScreenArea screen{.geometry = {0, 0, 1280, 800}, .available = {0, 30, 1280, 770}};
+    for (const QPoint point : {QPoint(kMin, kMin), QPoint(kMax, kMax), QPoint(kMin, kMax), QPoint(kMax, 0)}) {
+        SCOPED_TRACE(testing::Message() << point.x() << ", " << point.y());
+        EXPECT_FALSE(logicalPoint(point, std::span(&screen, 1)));
+        EXPECT_TRUE(screen.available.contains(popupRect(TrayAnchor::at(point), Popover::fullSize(), screen)));
+    }
+    // QRect itself computes x1 - 1 in places: the widest rectangle it can hold.
+    const QRect huge(QPoint(kMin + 1, kMin + 1), QPoint(kMax - 1, kMax - 1));
+    EXPECT_TRUE(screen.geometry.contains(popupRect(TrayAnchor::icon(huge), {kMax, kMax}, screen)));
+    EXPECT_EQ(popupRect(TrayAnchor::at({5, 5}), {-5, kMin}, screen).size(), QSize(0, 0));
+    const ScreenArea odd{.geometry = huge, .available = huge, .devicePixelRatio = std::nan("")};
+    EXPECT_TRUE(huge.contains(popupRect(TrayAnchor::at({kMax, kMin}), {400, 600}, odd)));
+    EXPECT_EQ(logicalPoint({kMax - 2, kMax - 2}, std::span(&odd, 1)), QPoint(kMax - 2, kMax - 2));
+    const ScreenArea none{};
+    EXPECT_EQ(popupRect(TrayAnchor::at({kMin, kMax}), {400, 600}, none), QRect(0, 0, 400, 600));
+}
+
+TEST(PopupPlacement, HostPointsInDevicePixelsBecomeLogicalOnTheirScreen) {
+    // Two screens side by side: 1280 × 800 at 1.5 (1920 × 1200 device pixels) and a second
+    // one at 1x whose corner Qt keeps at its device place.
+    const ScreenArea screens[] = {{.geometry = {0, 0, 1280, 800}, .available = {0, 0, 1280, 800}, .devicePixelRatio = 1.5},
+                                  {.geometry = {1920, 0, 1024, 768}, .available = {1920, 0, 1024, 768}}};
+    struct Case {
+        QPoint device;
+        std::optional<QPoint> logical;
+    };
+    const Case cases[] = {
+        {{1005, 15}, QPoint(670, 10)},  {{0, 0}, QPoint(0, 0)},       {{1919, 1199}, QPoint(1279, 799)},
+        {{1920, 10}, QPoint(1920, 10)}, {{1920, 1199}, std::nullopt}, {{2944, 0}, std::nullopt},
+        {{-1, 10}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.device.x() << ", " << c.device.y());
+        EXPECT_EQ(logicalPoint(c.device, screens), c.logical);
+    }
+    const ScreenArea doubled{.geometry = {0, 0, 640, 400}, .available = {0, 0, 640, 400}, .devicePixelRatio = 2};
+    EXPECT_EQ(logicalPoint({1265, 20}, std::span(&doubled, 1)), QPoint(632, 10));
 }
 
 // A scratch folder of this test's own, private to the user.

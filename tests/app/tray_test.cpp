@@ -3,6 +3,8 @@
 // again after it restarts, the properties as packets arrive, change signals only for
 // changes, Activate at a point, and "Quit Skerrow" from the D-Bus menu; on a bus of the
 // test's own, floods of menu ids and a restart of the bus.
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -18,6 +20,7 @@
 #include <QRegularExpression>
 #include <QDBusPendingCall>
 #include <filesystem>
+#include <limits>
 #include <numeric>
 #include <thread>
 
@@ -161,15 +164,21 @@ TEST_F(Tray, RegistersWithALateWatcherFollowsTheTitleAndQuitsFromItsMenu) {
         {QStringLiteral("Id"), QStringLiteral("skerrow")},          {QStringLiteral("Title"), QStringLiteral("Skerrow")},
         {QStringLiteral("Category"), QStringLiteral("ApplicationStatus")}, {QStringLiteral("Status"), QStringLiteral("Active")},
         {QStringLiteral("ItemIsMenu"), false},
+        // No icon name: hosts that find a name show it, or nothing, instead of the images.
+        {QStringLiteral("IconName"), QString()},
     };
     for (const auto& [name, value] : fixed) {
         EXPECT_EQ(itemProperty(service, name), value) << name.toStdString();
     }
+    // Every size, each complete and square.
     const auto pixmaps = qdbus_cast<SniPixmaps>(itemProperty(service, QStringLiteral("IconPixmap")));
-    ASSERT_FALSE(pixmaps.isEmpty());
+    std::vector<int> sizes;
     for (const SniPixmap& pixmap : pixmaps) {
         EXPECT_EQ(pixmap.argb.size(), pixmap.width * pixmap.height * 4);
+        EXPECT_EQ(pixmap.width, pixmap.height);
+        sizes.push_back(pixmap.width);
     }
+    EXPECT_EQ(sizes, std::vector<int>({16, 22, 24, 32, 44, 48, 64, 128}));
 
     SignalCounter seen;
     for (const char* name : {"NewIcon", "NewToolTip", "XAyatanaNewLabel"}) {
@@ -201,16 +210,41 @@ TEST_F(Tray, RegistersWithALateWatcherFollowsTheTitleAndQuitsFromItsMenu) {
 
     // A double click at a point opens the popup there and leaves it open; a later click
     // closes it.
-    call(service, QStringLiteral("/StatusNotifierItem"), kItem, QStringLiteral("Activate"), {900, 40});
-    call(service, QStringLiteral("/StatusNotifierItem"), kItem, QStringLiteral("Activate"), {900, 40});
+    // (A click 14 pixels from the top: the panel is taken to reach 30 pixels down.)
+    const auto activate = [&](int x, int y) {
+        return call(service, QStringLiteral("/StatusNotifierItem"), kItem, QStringLiteral("Activate"), {x, y});
+    };
+    activate(900, 14);
+    activate(900, 14);
     std::optional<test::Window> panel;
     ASSERT_TRUE(until([&] { return (panel = test::popup()).has_value(); })) << "Activate did not open the popup";
     EXPECT_NEAR(panel->geometry.center().x(), 900, 2);
-    EXPECT_NEAR(panel->geometry.top(), 44, 2);
+    EXPECT_NEAR(panel->geometry.top(), 15 + 16 + 4, 2);
     std::this_thread::sleep_for(600ms);  // beyond a double click
     EXPECT_TRUE(test::popup()) << "the second click of a double click closed the popup";
-    call(service, QStringLiteral("/StatusNotifierItem"), kItem, QStringLiteral("Activate"), {900, 40});
+    activate(900, 14);
     EXPECT_TRUE(until([] { return !test::popup(); })) << "a second Activate did not close the popup";
+
+    // Any program on the bus may send points off every screen: they count as unknown, and
+    // the popup opens at the icon's last known point. The menu opens at the pointer.
+    constexpr int kMin = std::numeric_limits<int>::min();
+    constexpr int kMax = std::numeric_limits<int>::max();
+    for (const auto& [x, y] : {std::pair(kMin, kMin), std::pair(kMax, kMax), std::pair(kMin, kMax)}) {
+        SCOPED_TRACE(testing::Message() << x << ", " << y);
+        std::this_thread::sleep_for(600ms);
+        EXPECT_EQ(activate(x, y).type(), QDBusMessage::ReplyMessage) << app.err();
+        ASSERT_TRUE(until([&] { return (panel = test::popup()).has_value(); })) << app.err();
+        EXPECT_NEAR(panel->geometry.center().x(), 900, 2);
+        std::this_thread::sleep_for(600ms);
+        activate(x, y);
+        EXPECT_TRUE(until([] { return !test::popup(); }));
+    }
+    for (const char* member : {"ContextMenu", "SecondaryActivate"}) {
+        EXPECT_EQ(call(service, QStringLiteral("/StatusNotifierItem"), kItem, QLatin1String(member), {kMin, kMin}).type(),
+                  QDBusMessage::ReplyMessage)
+            << member << app.err();
+    }
+    test::run("xdotool key Escape");  // the menu
 
     // The panel restarts: a new watcher gets the registration again.
     watcher.reset();
@@ -242,6 +276,40 @@ TEST_F(Tray, RegistersWithALateWatcherFollowsTheTitleAndQuitsFromItsMenu) {
     const auto exit = app.waitForExit();
     ASSERT_TRUE(exit) << "Quit did not end the application";
     EXPECT_TRUE(WIFEXITED(*exit) && WEXITSTATUS(*exit) == 0) << app.err();
+}
+
+// Another program holds UDP 50222: nothing can arrive, and the icon says so with its error
+// face rather than the "—°" of a wait, while the label keeps the title.
+TEST_F(Tray, APortHeldByAnotherProgramShowsTheErrorFace) {
+    if (test::udpPortInUse(50222)) {
+        GTEST_SKIP() << "another program listens on UDP 50222 (a running Skerrow?)";
+    }
+    const int held = socket(AF_INET, SOCK_DGRAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(50222);
+    ASSERT_EQ(bind(held, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    test::ChildProcess app({SKERROW_EXECUTABLE}, environment());
+    const QString service = QStringLiteral("org.kde.StatusNotifierItem-%1-1").arg(app.pid());
+    ASSERT_TRUE(until([&] { return QDBusConnection::sessionBus().interface()->isServiceRegistered(service).value(); }))
+        << app.err();
+    SniPixmap icon;
+    ASSERT_TRUE(until([&] {
+        for (const SniPixmap& pixmap : qdbus_cast<SniPixmaps>(itemProperty(service, QStringLiteral("IconPixmap")))) {
+            icon = pixmap.width == 22 ? pixmap : icon;
+        }
+        return icon.width == 22;
+    }));
+    // ARGB in network byte order; a pixel of the badge's edge at mid-height.
+    const auto at = [&](int x, int y) {
+        const auto* p = reinterpret_cast<const unsigned char*>(icon.argb.constData()) + (y * icon.width + x) * 4;
+        return QColor(p[1], p[2], p[3], p[0]);
+    };
+    EXPECT_EQ(at(1, 11), QColor(0xcc, 0x3d, 0x2e)) << at(1, 11).name().toStdString();
+    EXPECT_EQ(label(service), QStringLiteral("—°"));
+    close(held);
+    app.signal(SIGTERM);
+    EXPECT_TRUE(app.waitForExit());
 }
 
 }  // namespace

@@ -72,7 +72,8 @@ inline std::optional<Window> dockedIcon() {
 
 inline std::optional<Window> popup() {
     for (const Window& w : windows()) {
-        if (w.name == "Skerrow" && w.geometry.size() == QSize(392, 652) && viewable(w.id)) {
+        // Shortened on a small or scaled screen; the docked icon is smaller still.
+        if (w.name == "Skerrow" && w.geometry.width() >= 300 && w.geometry.height() >= 300 && viewable(w.id)) {
             return w;
         }
     }

@@ -1,3 +1,4 @@
+#include "model/status_title.hpp"
 #include "model/weather_model.hpp"
 
 #include <netinet/in.h>
@@ -111,6 +112,8 @@ TEST_F(WeatherModelTest, AssignmentsSaveAndNotifyEvenWithTheSameValue) {
         {"celsius", [&] { model->setFahrenheit(false); }, "fahrenheit", false, 1},
         {"imperial", [&] { model->setImperial(true); }, "imperial", true, 0},
         {"metric", [&] { model->setImperial(false); }, "imperial", false, 0},
+        {"plain text tray", [&] { model->setTrayStyle(WeatherModel::TrayStyle::PlainText); }, "trayStyle",
+         std::string("plain"), 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -132,6 +135,10 @@ TEST_F(WeatherModelTest, AssignmentsSaveAndNotifyEvenWithTheSameValue) {
     EXPECT_FALSE(model->fahrenheit());
     EXPECT_FALSE(model->imperial());
     EXPECT_FALSE(model->showSettings());
+    EXPECT_EQ(model->trayStyle(), WeatherModel::TrayStyle::PlainText);
+    EXPECT_TRUE(StatusTitle::from(*model).plainText);
+    preferences->setText("trayStyle", "sparkly");  // unknown: the badge
+    EXPECT_EQ(model->trayStyle(), WeatherModel::TrayStyle::Badge);
 }
 
 TEST_F(WeatherModelTest, StoresHubsUnderTheirSerialUpToTheCap) {
@@ -272,6 +279,7 @@ TEST_F(WeatherModelTest, SetLoginReportsFailuresAndReadsTheRealState) {
     model->setLogin(false);
     EXPECT_TRUE(model->login());  // snaps back
     EXPECT_EQ(model->error(), "Login setting: Permission denied");
+    EXPECT_FALSE(StatusTitle::from(*model).listenerError);  // the tray shows the reading as before
 
     loginItem->failure = {};
     loginItem->registered = false;
@@ -287,6 +295,7 @@ TEST_F(WeatherModelTest, ReportsAListenerThatCannotStartAndClearsItOnRetry) {
     model = make({"skerrow"}, held.port());
     EXPECT_EQ(model->error(), "Can’t listen on UDP 50222: Address already in use");
     EXPECT_FALSE(model->listener().listening());
+    EXPECT_TRUE(StatusTitle::from(*model).listenerError);
     queue->advance(5);  // the tick goes on
     EXPECT_EQ(changed, 1);
 
@@ -300,6 +309,7 @@ TEST_F(WeatherModelTest, ReportsAListenerThatCannotStartAndClearsItOnRetry) {
     model->start();
     EXPECT_EQ(model->error(), std::nullopt);
     EXPECT_TRUE(model->listener().listening());
+    EXPECT_FALSE(StatusTitle::from(*model).listenerError);
     EXPECT_EQ(changed, 0);
 }
 

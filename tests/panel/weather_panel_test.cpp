@@ -343,6 +343,9 @@ TEST_F(PanelTest, ControlsActOnTheModel) {
     find(body, [](const Node& n) { return n.id == "other-units"; })->control->select("false");
     EXPECT_FALSE(model->imperial());
     EXPECT_EQ(preferences->values.at("imperial"), MemoryPreferences::Value(false));
+    find(body, [](const Node& n) { return n.id == "tray-style"; })->control->select("plain");
+    EXPECT_EQ(model->trayStyle(), WeatherModel::TrayStyle::PlainText);
+    EXPECT_EQ(preferences->values.at("trayStyle"), MemoryPreferences::Value(std::string("plain")));
 
     loginItem->failure = std::make_error_code(std::errc::read_only_file_system);
     find(body, [](const Node& n) { return n.id == "launch-at-login"; })->control->toggle(true);

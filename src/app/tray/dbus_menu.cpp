@@ -152,6 +152,9 @@ std::optional<QList<int>> DBusMenu::knownIds(const QVariant& argument) const {
 }
 
 void DBusMenu::activate(int id, const QString& event) const {
+    if (id == 0 && event == QLatin1String("opened") && opened_) {
+        opened_();
+    }
     if (event != QLatin1String("clicked") || id < 1 || id > static_cast<int>(entries_.size())) {
         return;
     }
@@ -240,6 +243,9 @@ bool DBusMenu::handleMessage(const QDBusMessage& message, const QDBusConnection&
             reply = message.createReply(QVariant::fromValue(unknown));
         }
     } else if (member == QLatin1String("AboutToShow")) {
+        if (args.value(0).toInt() == 0 && opened_) {
+            opened_();
+        }
         reply = message.createReply(false);
     } else if (member == QLatin1String("AboutToShowGroup") && !args.isEmpty()) {
         // Nothing ever needs an update; only the ids the menu does not have are named.
@@ -252,6 +258,9 @@ bool DBusMenu::handleMessage(const QDBusMessage& message, const QDBusConnection&
                 if (!known(id) && !unknown.contains(id)) {
                     unknown.append(id);
                 }
+            }
+            if (ids->contains(0) && opened_) {
+                opened_();
             }
             reply = message.createReply({QVariant::fromValue(QList<int>()), QVariant::fromValue(unknown)});
         }

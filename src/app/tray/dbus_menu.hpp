@@ -21,6 +21,10 @@ public:
 
     explicit DBusMenu(std::vector<Entry> entries);
 
+    // Called when the host is about to show the menu (AboutToShow or an "opened" event for
+    // the root): the pointer is on the icon then.
+    void setOpened(std::function<void()> opened) { opened_ = std::move(opened); }
+
     QString introspect(const QString& path) const override;
     bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override;
 
@@ -35,6 +39,7 @@ private:
     [[nodiscard]] std::optional<QList<int>> knownIds(const QVariant& argument) const;
 
     std::vector<Entry> entries_;
+    std::function<void()> opened_;
 };
 
 }  // namespace skerrow

@@ -236,9 +236,9 @@ QVariant StatusNotifierItem::property(const QString& name) const {
     if (name == QLatin1String("WindowId")) return 0;
     if (name == QLatin1String("Menu")) return QVariant::fromValue(QDBusObjectPath(kMenuPath));
     if (name == QLatin1String("ItemIsMenu")) return false;
-    // The application's own icon name, as in its desktop entry. Hosts take a name that the
-    // icon theme has over the images: a stock weather icon here would hide the temperature.
-    if (name == QLatin1String("IconName")) return QStringLiteral("skerrow");
+    // No icon name: the badge is drawn, and no theme has it. Some hosts never read the images
+    // when a name is given, even one the theme lacks, and show an empty button instead.
+    if (name == QLatin1String("IconName")) return QString();
     if (name == QLatin1String("IconPixmap")) return QVariant::fromValue(pixmaps_);
     if (name == QLatin1String("OverlayIconPixmap") || name == QLatin1String("AttentionIconPixmap")) {
         return QVariant::fromValue(SniPixmaps());

@@ -42,6 +42,7 @@ public:
     // Whether a watcher is on the bus right now.
     [[nodiscard]] bool watcherPresent() const;
     [[nodiscard]] QString serviceName() const { return service_; }
+    [[nodiscard]] DBusMenu& menu() const { return *menu_; }
 
     // `key` names the images: equal keys mean equal images, and send nothing.
     void setIcon(const QString& key, SniPixmaps pixmaps);

@@ -1,8 +1,10 @@
 #include "app/tray/tray_item.hpp"
 
 #include <QApplication>
+#include <QCursor>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QPalette>
 #include <QPixmap>
 #include <QScreen>
 #include <QSystemTrayIcon>
@@ -34,7 +36,11 @@ TrayItem::TrayItem(Actions actions) : actions_(std::move(actions)) {
                      [this] { if (actions_.quit) actions_.quit(); });
     bus_ = std::make_unique<StatusNotifierItem>(
         StatusNotifierItem::Actions{
-            .activate = [this](std::optional<QPoint> point) {
+            .activate = [this](std::optional<QPoint> device) {
+                const std::optional<QPoint> point = hostPoint(device);
+                if (point) {
+                    lastPoint_ = point;
+                }
                 // Hosts pass on both clicks of a double click: the second would close what
                 // the first opened. It may wait while the first opens the popup, so the
                 // interval counts from the end of the first.
@@ -42,11 +48,17 @@ TrayItem::TrayItem(Actions actions) : actions_(std::move(actions)) {
                     return;
                 }
                 if (actions_.activated) {
-                    actions_.activated(point);
+                    actions_.activated(point ? std::optional(TrayAnchor::at(*point)) : std::nullopt);
                 }
                 lastActivate_.start();
             },
-            .contextMenu = [this](QPoint point) { menu_->popup(point); },
+            .contextMenu = [this](QPoint device) {
+                const std::optional<QPoint> point = hostPoint(device);
+                if (point) {
+                    lastPoint_ = point;
+                }
+                menu_->popup(point.value_or(QCursor::pos()));
+            },
             .registeredChanged = [this](bool registered) {
                 if (registered) {
                     docked_.reset();  // a watcher that appears late wins over a docking tray
@@ -59,6 +71,19 @@ TrayItem::TrayItem(Actions actions) : actions_(std::move(actions)) {
         },
         std::vector<DBusMenu::Entry>{{QObject::tr("Open Skerrow"), [this] { if (actions_.open) actions_.open(); }},
                                      {QObject::tr("Quit Skerrow"), [this] { if (actions_.quit) actions_.quit(); }}});
+    // A host that draws the menu itself tells when it opens it: the pointer is on the icon,
+    // which "Open Skerrow" then opens the popup next to. Only X11 tells the pointer's place.
+    // Hosts that ask ahead, with the pointer elsewhere, are told apart by where it is.
+    bus_->menu().setOpened([this] {
+        const QPoint pointer = QCursor::pos();
+        const std::optional<ScreenArea> screen = screenHolding(pointer);
+        if (QGuiApplication::platformName() == QLatin1String("xcb") && screen && withinPanelReach(pointer, *screen)) {
+            lastPoint_ = pointer;
+        }
+    });
+    if (QCoreApplication::instance() != nullptr) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
     pending_.setSingleShot(true);
     QObject::connect(&pending_, &QTimer::timeout, this, [this] { flush(); });
     look_.setInterval(kLookIntervalMs);
@@ -127,11 +152,11 @@ void TrayItem::drawDocked() {
     QIcon icon;
     if (place.isEmpty()) {
         for (const int size : {16, 22, 24, 32}) {
-            icon.addPixmap(QPixmap::fromImage(TitleIcon::draw(shown_.title, shown_.dimmed, size, ratio)));
+            icon.addPixmap(QPixmap::fromImage(TitleIcon::draw(face(shown_), size, ratio)));
         }
     } else {
         const int size = std::min(place.width(), place.height());
-        icon.addPixmap(QPixmap::fromImage(TitleIcon::draw(shown_.title, shown_.dimmed, size, ratio)));
+        icon.addPixmap(QPixmap::fromImage(TitleIcon::draw(face(shown_), size, ratio)));
     }
     docked_->setIcon(icon);
 }
@@ -153,7 +178,8 @@ void TrayItem::flush() {
     if (applied_ && wanted_ == shown_) {
         return;
     }
-    const bool iconChanged = !applied_ || wanted_.title != shown_.title || wanted_.dimmed != shown_.dimmed;
+    const bool iconChanged = !applied_ || wanted_.title != shown_.title || wanted_.dimmed != shown_.dimmed ||
+                             wanted_.listenerError != shown_.listenerError || wanted_.plainText != shown_.plainText;
     shown_ = wanted_;
     applied_ = true;
     const QString text = QString::fromStdString(shown_.title);
@@ -161,9 +187,13 @@ void TrayItem::flush() {
         SniPixmaps pixmaps;
         for (const int size : TitleIcon::kPixelSizes) {
             pixmaps.append(SniPixmap::fromImage(
-                TitleIcon::draw(shown_.title, shown_.dimmed, size, 1.0, std::min(size, TitleIcon::kScaledTextSize))));
+                TitleIcon::draw(face(shown_), size, 1.0, std::min(size, TitleIcon::kScaledTextSize))));
         }
-        bus_->setIcon(text + (shown_.dimmed ? QStringLiteral("|stale") : QString()), std::move(pixmaps));
+        const TrayFace drawn = face(shown_);
+        const QString key = QStringList{text, QString::number(int{drawn.stale}), QString::number(int{drawn.error}),
+                                        QString::number(static_cast<int>(drawn.style)), drawn.text.name()}
+                                .join(QLatin1Char('|'));
+        bus_->setIcon(key, std::move(pixmaps));
         if (docked_) {
             drawDocked();
         }
@@ -178,6 +208,46 @@ void TrayItem::flush() {
 
 QRect TrayItem::geometry() const {
     return docked_ ? docked_->geometry() : QRect();
+}
+
+bool TrayItem::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == QCoreApplication::instance() && event->type() == QEvent::ApplicationPaletteChange && applied_ &&
+        shown_.plainText) {
+        applied_ = false;  // draws the icon again
+        flush();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+TrayFace TrayItem::face(const StatusTitle& title) {
+    // No tray protocol here tells its panel's colours: the desktop palette stands in.
+    return {.title = title.title,
+            .stale = title.dimmed,
+            .error = title.listenerError,
+            .style = title.plainText ? TrayFace::Style::PlainText : TrayFace::Style::Badge,
+            .text = QGuiApplication::palette().color(QPalette::WindowText)};
+}
+
+std::optional<TrayAnchor> TrayItem::anchor() const {
+    const QRect docked = geometry();
+    if (docked.isValid() && !docked.isEmpty()) {
+        return TrayAnchor::icon(docked);
+    }
+    return lastPoint_ ? std::optional(TrayAnchor::at(*lastPoint_)) : std::nullopt;
+}
+
+std::optional<QPoint> TrayItem::hostPoint(std::optional<QPoint> device) {
+    if (!device || device->isNull()) {
+        return std::nullopt;
+    }
+    std::vector<ScreenArea> screens = currentScreens();
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        // Hosts on Wayland speak the compositor's logical coordinates, not device pixels.
+        for (ScreenArea& screen : screens) {
+            screen.devicePixelRatio = 1.0;
+        }
+    }
+    return logicalPoint(*device, screens);
 }
 
 QString TrayItem::busToolTip(const StatusTitle& title) {

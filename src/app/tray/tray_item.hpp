@@ -7,6 +7,8 @@
 #include <memory>
 #include <optional>
 
+#include "app/popup_placement.hpp"
+#include "app/tray/title_icon.hpp"
 #include "model/status_title.hpp"
 
 class QMenu;
@@ -24,7 +26,7 @@ class StatusNotifierItem;
 class TrayItem : public QObject {
 public:
     struct Actions {
-        std::function<void(std::optional<QPoint>)> activated;  // a click, and where when known
+        std::function<void(std::optional<TrayAnchor>)> activated;  // a click, and where when known
         std::function<void()> open;                           // "Open Skerrow" in the menu
         std::function<void()> quit;                           // "Quit Skerrow" in the menu
     };
@@ -50,12 +52,25 @@ public:
 
     // The icon's place on screen, when the tray tells it (empty otherwise).
     [[nodiscard]] QRect geometry() const;
+    // Where the icon is, as well as is known: its rectangle when docked, else the last point
+    // the host gave (a click, a menu opening). Nothing before the first.
+    [[nodiscard]] std::optional<TrayAnchor> anchor() const;
+
+    // A host's point in device pixels as a logical point on the screen holding it; nothing
+    // for (0, 0), which hosts send when they do not know, and for points off every screen.
+    static std::optional<QPoint> hostPoint(std::optional<QPoint> device);
 
     // The texts the item gives to trays: one line for a docked icon's tooltip, where only
     // what Qt would read as markup is escaped; over D-Bus, the title and the tooltip on two
     // lines, with angle brackets shown as ‹ ›. Control characters show as U+FFFD.
     static QString dockedToolTip(const StatusTitle& title);
     static QString busToolTip(const StatusTitle& title);
+    // The icon's face for a title, in the desktop's text colour for plain text.
+    static TrayFace face(const StatusTitle& title);
+
+protected:
+    // Redraws a plain text face in the new text colour when the desktop's palette changes.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void flush();
@@ -73,6 +88,7 @@ private:
     QTimer pending_;
     QElapsedTimer lastApplied_;
     QElapsedTimer lastActivate_;
+    std::optional<QPoint> lastPoint_;  // logical
     StatusTitle wanted_;
     StatusTitle shown_;
     bool applied_ = false;

@@ -79,7 +79,8 @@ TEST_F(PanelKeyboard, TabMovesBetweenTheControlsAlone) {
     // A segmented control is one stop, at its chosen segment.
     const std::vector<std::string> expected{
         "symbol Settings", "Fahrenheit · °F", "menu Imperial (mph, in)", "menu mph", "menu inHg",
-        "menu in", "menu mi", "22°", "QLineEdit", "Feels-like in the tray title", "Launch at login",
+        "menu in", "menu mi", "22°", "QLineEdit", "Feels-like in the tray title", "menu Badge",
+        "Launch at login",
         // the Alerts group
         "Lightning nearby", "menu 6 mi", "Rain starts", "Station silent or back", "Station battery low",
         "Frost (32 °F or below)", "Heat (heat index 104 °F or above)", "menu Off", "menu Off", "All stations",
