@@ -3,8 +3,6 @@
 # executables everywhere. Sanitizer and fuzzing builds take none of the rest: the checked copies
 # of memcpy and friends that _FORTIFY_SOURCE brings bypass the sanitizers' interceptors, and those
 # builds are never installed. _FORTIFY_SOURCE needs optimization, so Debug builds go without it.
-# RELRO without immediate binding (-z now): with every symbol bound at start, a click on the
-# docked tray icon (X11, trayer) stops opening the popup in Desktop.TrayPopupTitleReopenAndQuit.
 include(CheckPIESupported)
 check_pie_supported(LANGUAGES CXX)
 set(CMAKE_POSITION_INDEPENDENT_CODE ON)
@@ -15,5 +13,5 @@ if(NOT SKERROW_SANITIZE AND NOT SKERROW_FUZZ)
     "$<${skerrow_optimized}:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=2>"
     "$<${skerrow_optimized}:-fstack-protector-strong;-fstack-clash-protection>"
     "$<${skerrow_optimized}:-Wformat;-Werror=format-security>")
-  add_link_options("$<${skerrow_optimized}:LINKER:-z,relro>")
+  add_link_options("$<${skerrow_optimized}:LINKER:-z,relro,-z,now>")
 endif()
