@@ -9,15 +9,21 @@ set -uo pipefail
 source=$1 work=$2
 package=cmake  # any package from the build list
 
-rm -rf "$work" && mkdir -p "$work/bin"
+rm -rf "$work" && mkdir -p "$work"
+# What the unprivileged run reads lives in a folder of its own under /tmp, which that user can
+# reach wherever the build folder is (a root checkout may sit in a folder only root can enter).
+shared=$(mktemp -d /tmp/skerrow-install-deps.XXXXXX) && chmod 755 "$shared" || exit 1
+trap 'rm -rf "$shared"' EXIT
+cp "$source/scripts/install-deps" "$shared/install-deps"
 # Only what the script needs on PATH, so it cannot reach sudo or apt-get.
-for tool in dpkg-query id; do ln -s "$(command -v "$tool")" "$work/bin/$tool"; done
+mkdir "$shared/bin"
+for tool in dpkg-query id; do ln -s "$(command -v "$tool")" "$shared/bin/$tool"; done
 as_user=()
 if [ "$(id -u)" -eq 0 ]; then
   as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
 fi
 
-# install-deps --test with the database in WORK_DIR/db, where $package is in state $1. dpkg
+# install-deps --test with a database where $package is in state $1. dpkg
 # keeps the triggers a package waits for, or waits on, beside those two states.
 run_with_state() {
   local status="Status: install ok $1"
@@ -25,12 +31,12 @@ run_with_state() {
     triggers-pending) status+="\nTriggers-Pending: skerrow-test-trigger" ;;
     triggers-awaited) status+="\nTriggers-Awaited: man-db" ;;
   esac
-  rm -rf "$work/db" && mkdir -p "$work/db/info" "$work/db/updates"
+  rm -rf "$shared/db" && mkdir -p "$shared/db/info" "$shared/db/updates"
   sed "/^Package: $package\$/,/^\$/ s/^Status: install ok .*/$status/" \
-    /var/lib/dpkg/status >"$work/db/status"
-  chmod -R a+rX "$work"
-  "${as_user[@]}" env -i PATH="$work/bin" DPKG_ADMINDIR="$work/db" \
-    /bin/bash "$source/scripts/install-deps" --test >"$work/out" 2>&1
+    /var/lib/dpkg/status >"$shared/db/status"
+  chmod -R a+rX "$shared"
+  "${as_user[@]}" env -i PATH="$shared/bin" DPKG_ADMINDIR="$shared/db" \
+    /bin/bash "$shared/install-deps" --test >"$work/out" 2>&1
 }
 
 run_with_state installed ||
