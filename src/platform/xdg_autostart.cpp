@@ -93,7 +93,10 @@ std::string XdgAutostart::desktopFile() const {
         << "Version=1.0\n"
         << "Name=" << escapeValue(entry_.name) << "\n"
         << "Comment=" << escapeValue(entry_.comment) << "\n"
-        << "Exec=" << quoteExecArgument(entry_.executable.string()) << "\n";
+        << "Exec=" << quoteExecArgument(entry_.executable.string()) << "\n"
+        // Desktops skip an entry whose TryExec is missing, so a removed program leaves no
+        // broken login item behind. A plain string: no quoting, and "%" is no field code here.
+        << "TryExec=" << escapeValue(entry_.executable.string()) << "\n";
     if (!entry_.icon.empty()) {
         out << "Icon=" << escapeValue(entry_.icon) << "\n";
     }

@@ -16,7 +16,7 @@ public:
         std::string appId;                   // file name without ".desktop"
         std::string name;                    // Name=
         std::string comment;                 // Comment=
-        std::filesystem::path executable;    // Exec=, quoted by the Desktop Entry rules
+        std::filesystem::path executable;    // Exec= (quoted by the Desktop Entry rules) and TryExec=
         std::string icon;                    // Icon=, may be empty
     };
 

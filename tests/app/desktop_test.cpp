@@ -97,6 +97,11 @@ TEST_F(Desktop, TrayPopupTitleReopenAndQuit) {
     }
     EXPECT_TRUE(changed) << "the title did not change" << app.err();
     hub.join();
+    // The icon may have been seen while the tray was still placing it (partly off the screen):
+    // click where it is once it lies wholly on the screen.
+    ASSERT_TRUE(test::eventually([&] {
+        return (icon = dockedIcon()).has_value() && QRect(0, 0, 1280, 800).contains(icon->geometry);
+    })) << "the icon is not on the screen";
 
     // A click elsewhere closes the popup; a click on the icon opens it, and closes it again
     // without opening it once more.

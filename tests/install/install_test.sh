@@ -39,6 +39,10 @@ done
 desktop=$usr/share/applications/$id.desktop
 quiet desktop-file-validate "$desktop"
 output=$(appstreamcli validate-tree --no-net "$usr" 2>&1) || fail "appstreamcli validate-tree: $output"
+# The metainfo on its own, without a single error, warning or hint (pedantic notes aside).
+metainfo=$usr/share/metainfo/$id.metainfo.xml
+output=$(appstreamcli validate --no-net "$metainfo" 2>&1) || fail "appstreamcli validate: $output"
+! grep -E '^[EWI]: ' <<<"$output" || fail "appstreamcli validate reported: $output"
 
 # One id everywhere: the entry's file name is the id the application gives Wayland and
 # writes its autostart entry under; the entry starts an installed binary with an installed icon.

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package, installs it with apt into a fresh, minimal Debian 12 root made by
 # mmdebstrap (apt resolves the dependencies from Debian's archive, as on a new computer), and
-# runs skerrow there: --version, and --screenshot without a display.
+# runs skerrow there: --version, and --screenshot without a display. Before that, lintian (this
+# computer's, from Debian 12) checks the package: no error and no warning.
 #   package_test.sh BUILD_DIR WORK_DIR
 # Everything it makes stays in WORK_DIR; nothing is cached between runs. Exit status 77
 # (skipped) when a tool is missing: scripts/install-deps --test brings them.
@@ -10,7 +11,7 @@ build=$1 work=$2
 mirror=${SKERROW_DEBIAN_MIRROR:-http://deb.debian.org/debian}
 security=${SKERROW_DEBIAN_SECURITY:-http://deb.debian.org/debian-security}
 
-for tool in cpack dpkg-deb dpkg-shlibdeps mmdebstrap file; do
+for tool in cpack dpkg-deb dpkg-shlibdeps dpkg-parsechangelog lintian mmdebstrap file; do
   command -v "$tool" >/dev/null || { echo "SKIP: $tool is missing"; exit 77; }
 done
 fail() { echo "FAIL: $*"; exit 1; }
@@ -39,9 +40,26 @@ for library in libqt6widgets6 libqt6network6 libicu72 libc6; do
 done
 contents=$(dpkg-deb --contents "$deb")
 for path in ./usr/bin/skerrow ./usr/bin/skerrow-hub-sim ./usr/share/applications/com.pellbrook.Skerrow.desktop \
-    ./usr/share/man/man1/skerrow.1.gz ./usr/lib/systemd/user/skerrow.service; do
+    ./usr/share/man/man1/skerrow.1.gz ./usr/lib/systemd/user/skerrow.service \
+    ./usr/share/doc/skerrow/copyright ./usr/share/doc/skerrow/changelog.Debian.gz; do
   grep -q " $path\$" <<<"$contents" || fail "the package lacks $path"
 done
+
+# The changelog's latest entry is this package's version.
+version=$(dpkg-deb --field "$deb" Version)
+dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/skerrow/changelog.Debian.gz |
+  gzip -dc >"$work/changelog"
+logged=$(dpkg-parsechangelog -l "$work/changelog" --show-field Version)
+[ "$logged" = "$version" ] || fail "the changelog's latest entry is $logged, the package is $version"
+
+# Debian's checks. Informational tags are printed; errors and warnings fail. Overrides the
+# package carries (with their reasons) count as settled.
+status=0
+lintian --fail-on error,warning --display-info --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>&1 ||
+  status=$?
+grep -v '^running with root privileges' "$work/lintian.log" || true
+[ "$status" -eq 0 ] || fail "lintian found errors or warnings (exit $status)"
+echo "lintian: no error, no warning"
 
 in_root='chroot "$1" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8'
 start=$SECONDS

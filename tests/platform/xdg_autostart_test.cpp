@@ -69,6 +69,28 @@ TEST(XdgAutostart, EnableWritesAnEntryThatDisableRemoves) {
     EXPECT_FALSE(item.disable());  // nothing to remove is no failure
 }
 
+TEST(XdgAutostart, TryExecNamesTheProgramSoDesktopsSkipTheEntryOnceItIsRemoved) {
+    struct Case {
+        const char* path;
+        const char* exec;
+        const char* tryExec;
+    };
+    const Case cases[] = {
+        {"/usr/bin/skerrow", R"("/usr/bin/skerrow")", "/usr/bin/skerrow"},
+        {"/opt/Sker row/bin/skerrow", R"("/opt/Sker row/bin/skerrow")", "/opt/Sker row/bin/skerrow"},
+        {"/x/100%/$s", R"("/x/100%%/\\$s")", "/x/100%/$s"},
+        {R"(/x\y)", R"("/x\\\\y")", R"(/x\\y)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        const XdgAutostart item({.appId = "com.pellbrook.Skerrow", .name = "Skerrow", .executable = c.path},
+                                "/nonexistent");
+        const std::string entry = item.desktopFile();
+        EXPECT_NE(entry.find(std::string("\nExec=") + c.exec + "\n"), std::string::npos) << entry;
+        EXPECT_NE(entry.find(std::string("\nTryExec=") + c.tryExec + "\n"), std::string::npos) << entry;
+    }
+}
+
 TEST(XdgAutostart, HiddenOrDisabledEntriesAreNotEnabled) {
     TemporaryFolder config;
     XdgAutostart item = autostartIn(config.path());
