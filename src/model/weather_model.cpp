@@ -228,7 +228,10 @@ WeatherModel::Admitted WeatherModel::take(const DecodedPacket& packet, const std
     }
     auto found = stations_.find(serial);
     if (found == stations_.end()) {
-        if (stations_.size() >= kMaxStations) {
+        // The station the user chose always gets in, even when made-up serials took every
+        // other place first; it makes the table one larger at most.
+        const std::size_t limit = serial == selectedID_ ? kMaxStations + 1 : kMaxStations;
+        if (stations_.size() >= limit) {
             return Admitted::None;
         }
         found = stations_.emplace(serial, WeatherStation{.id = serial}).first;

@@ -84,12 +84,13 @@ public:
 
     // Takes in one decoded packet from `address`: a "hub_status" is stored in `hubs`
     // (at most 64 hubs); a packet of an "ST-" station is applied to its record (at most
-    // 64 stations), then `changed` runs and the diagnostic file is rewritten.
+    // 64 stations, and the station named by selectedID even when 64 others are known),
+    // then `changed` runs and the diagnostic file is rewritten.
     //
     // What the model stores of packets is bounded: each is kept as its compact text, at
-    // most 65,535 bytes, so the worst case is 64 stations x 5 station packet types (the
-    // device record shares its text with the stored "device_status") + 64 hubs = 384 texts,
-    // 24 MiB, plus a few hundred bytes of readings per station.
+    // most 65,535 bytes, so the worst case is 65 stations x 5 station packet types (the
+    // device record shares its text with the stored "device_status") + 64 hubs = 389 texts,
+    // 24.3 MiB, plus a few hundred bytes of readings per station.
     void ingest(const DecodedPacket& packet, const std::string& address);
     void ingest(const Packet& packet, const std::string& address);
 

@@ -175,6 +175,33 @@ TEST_F(WeatherModelTest, AdmitsOnlyStationSerialsUpToTheLimit) {
     EXPECT_EQ(changed, 1);
 }
 
+// 64 made-up serials must not lock the user's own station out until restart.
+TEST_F(WeatherModelTest, AdmitsTheSavedSelectionEvenWhenTheTableIsFull) {
+    preferences->setText("station", "ST-REAL");
+    model = make();
+    test::UdpSender sender(model->listener().boundPort());
+    for (int i = 0; i < 64; ++i) {
+        const std::string serial = "ST-FAKE" + std::string(i < 10 ? "0" : "") + std::to_string(i);
+        ASSERT_TRUE(sender.send(observation(serial)));
+    }
+    ASSERT_TRUE(queue->runUntil([&] { return model->stations().size() == 64; }));
+    changed = 0;
+    ASSERT_TRUE(sender.send(observation("ST-REAL", 0, "12.5")));
+    ASSERT_TRUE(queue->runUntil([&] { return model->stations().contains("ST-REAL"); }));
+    EXPECT_EQ(model->stations().size(), 65U);
+    ASSERT_NE(model->station(), nullptr);
+    EXPECT_EQ(model->station()->temperature(), 12.5);
+    EXPECT_EQ(changed, 1);
+
+    // The limit itself is unchanged: a 66th station, or a second chosen one, stays out.
+    ingest(observation("ST-OTHER"));
+    EXPECT_FALSE(model->stations().contains("ST-OTHER"));
+    model->setSelectedID("ST-OTHER");
+    ingest(observation("ST-OTHER"));
+    EXPECT_FALSE(model->stations().contains("ST-OTHER"));
+    EXPECT_EQ(model->stations().size(), 65U);
+}
+
 TEST_F(WeatherModelTest, StoredPacketsStayWithinTheWorstCase) {
     // Every station and hub slot filled with packets of the largest size, twice over.
     const auto largest = [](std::string head) {
