@@ -14,6 +14,7 @@
 #include <QTimer>
 
 #include "app/demo_feed.hpp"
+#include "app/line_output.hpp"
 #include "app/model_factory.hpp"
 #include "app/signal_watcher.hpp"
 #include "model/printable.hpp"
@@ -144,13 +145,15 @@ class HeadlessRun {
 public:
     HeadlessRun(const Options& options, const std::vector<std::string>& arguments)
         : format_(options.format)
-        , model_(makeDesktopModel(std::make_shared<QtMainQueue>(), arguments)) {
+        , model_(makeDesktopModel(std::make_shared<QtMainQueue>(), arguments))
+        , output_(STDOUT_FILENO, [this] { quit(); }) {
         model_->setChanged([this] { printIfChanged(); });
         printIfChanged();
-        // Lines are written as they come and flushed when the event loop is about to wait,
-        // so a burst of packets costs one write, and a quiet tick no extra wake-up.
+        // Lines are written when the event loop is about to wait, so a burst of packets
+        // costs one write, and a quiet tick no extra wake-up.
         QObject::connect(QAbstractEventDispatcher::instance(),
-                         &QAbstractEventDispatcher::aboutToBlock, &context_, [this] { flush(); });
+                         &QAbstractEventDispatcher::aboutToBlock, &context_,
+                         [this] { output_.flush(); });
         watchReader();
         retry_.setInterval(kRetryMilliseconds);
         QObject::connect(&retry_, &QTimer::timeout, &context_, [this] { model_->start(); });
@@ -171,18 +174,8 @@ private:
     void printIfChanged() {
         std::string line = formatLine(format_, BarStatus::from(*model_));
         if (!shownLine_ || line != *shownLine_) {
-            shownLine_ = std::move(line);
-            std::cout << *shownLine_ << '\n';
-        }
-    }
-
-    void flush() {
-        errno = 0;
-        if (!std::cout.flush()) {
-            if (errno == EPIPE) {
-                quit();  // the reader is gone
-            }
-            std::cout.clear();  // a full disk or the like: try again with the next line
+            shownLine_ = line;
+            output_.show(std::move(line));
         }
     }
 
@@ -231,6 +224,7 @@ private:
     Options::Format format_;
     std::shared_ptr<WeatherModel> model_;
     std::optional<std::string> shownLine_;
+    LineOutput output_;  // never blocks: a reader that stops reading cannot stall the run
     std::optional<std::string> shownError_;
     std::unique_ptr<QSocketNotifier> readerWatch_;
     QTimer retry_;
@@ -250,9 +244,7 @@ int runHeadless(const Options& options, const std::vector<std::string>& argument
     if (options.demo) {
         demo.emplace();
     }
-    const int code = QCoreApplication::exec();
-    std::cout.flush();
-    return code;
+    return QCoreApplication::exec();
 }
 
 }  // namespace skerrow
