@@ -4,13 +4,9 @@
 #include <chrono>
 #include <deque>
 #include <iostream>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 #include <mutex>
 
 #include "model/units.hpp"
-#include "platform/atomic_file.hpp"
 
 namespace skerrow {
 
@@ -36,6 +32,15 @@ WeatherModel::WeatherModel(Services services)
       loginItem_(std::move(services.loginItem)),
       clock_(std::move(services.clock)),
       diagnosticPath_(diagnosticOutputPath(services.arguments)),
+      // The file is a convenience for scripts: a path that cannot be written is said once,
+      // on standard error, and otherwise ingest goes on as if it had been written.
+      housekeeper_([reported = false](const std::filesystem::path& path, std::error_code failure) mutable {
+          if (!reported) {
+              reported = true;
+              std::cerr << "skerrow: cannot write the diagnostic file " + path.string() + ": " +
+                               failure.message() + "\n";
+          }
+      }),
       listener_(UDPListener::create(services.port)) {
     selectedID_ = preferences_->text(kStationKey).value_or("");
     fahrenheit_ = preferences_->boolean(kFahrenheitKey).value_or(true);
@@ -189,16 +194,19 @@ void WeatherModel::refreshTick() {
 }
 
 void WeatherModel::releaseFreedMemory() {
-#ifdef __GLIBC__
-    // After a burst, the decoded packets and the inbox's batches have been freed, but glibc
-    // keeps the pages (in the listener thread's arena too) until told otherwise. A quiet tick
-    // costs nothing here; one after a burst hands the memory back.
+    // After a burst, the decoded packets and the inbox's batches have been freed, but the
+    // allocator keeps the pages (in the listener thread's arena too) until told otherwise.
+    // Trimming takes long and holds the arenas' locks, so it waits until the burst is over
+    // (a quiet tick after a busy one) and runs on the housekeeper's thread.
     constexpr std::uint64_t kBurst = 1000;
-    if (packetsTaken_ - packetsAtLastTrim_ >= kBurst) {
-        malloc_trim(0);
+    const std::uint64_t sinceLastTick = packetsTaken_ - packetsAtLastTick_;
+    packetsAtLastTick_ = packetsTaken_;
+    if (sinceLastTick >= kBurst) {
+        trimPending_ = true;
+    } else if (trimPending_) {
+        trimPending_ = false;
+        housekeeper_.releaseMemory();
     }
-#endif
-    packetsAtLastTrim_ = packetsTaken_;
 }
 
 void WeatherModel::callChanged() const {
@@ -260,15 +268,12 @@ void WeatherModel::ingest(const Packet& packet, const std::string& address) {
 
 void WeatherModel::writeDiagnostics(const WeatherStation& station) {
     if (diagnosticPath_) {
-        // The file is a convenience for scripts: a path that cannot be written is said once,
-        // on standard error, and otherwise ingest goes on as if it had been written.
-        const std::error_code failure = writeFileAtomically(*diagnosticPath_, diagnosticText(station));
-        if (failure && !diagnosticFailureReported_) {
-            diagnosticFailureReported_ = true;
-            std::cerr << "skerrow: cannot write the diagnostic file " << diagnosticPath_->string()
-                      << ": " << failure.message() << "\n";
-        }
+        housekeeper_.write(*diagnosticPath_, diagnosticText(station));
     }
+}
+
+void WeatherModel::waitForDiagnostics() {
+    housekeeper_.wait();
 }
 
 std::size_t WeatherModel::storedBytes() const {

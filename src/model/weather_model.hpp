@@ -13,6 +13,7 @@
 #include "model/packet_parser.hpp"
 #include "model/weather_station.hpp"
 #include "net/udp_listener.hpp"
+#include "platform/housekeeper.hpp"
 #include "platform/login_item.hpp"
 #include "platform/main_queue.hpp"
 #include "platform/preferences.hpp"
@@ -96,6 +97,10 @@ public:
 
     // Bytes held by the stored packet texts, counting a text shared by two fields once.
     [[nodiscard]] std::size_t storedBytes() const;
+    // The diagnostic file is written on another thread, so that a slow disk never holds
+    // up the main thread; a newer text replaces one still waiting. Blocks until the file
+    // holds the text of the last ingest (or its write failed).
+    void waitForDiagnostics();
     // Packets that reached ingest since launch, admitted or not.
     [[nodiscard]] std::uint64_t packetsTaken() const { return packetsTaken_; }
 
@@ -137,7 +142,7 @@ private:
     void connect();
     void setError(std::optional<std::string> error);
     void refreshTick();
-    // Returns freed heap pages to the system after a burst of packets since the last tick.
+    // Returns freed heap pages to the system at the first quiet tick after a burst.
     void releaseFreedMemory();
     void callChanged() const;
     void published() const { observers_.notify(); }
@@ -157,12 +162,13 @@ private:
     std::shared_ptr<LoginItem> loginItem_;
     Clock clock_;
     std::optional<std::filesystem::path> diagnosticPath_;
-    bool diagnosticFailureReported_ = false;
+    Housekeeper housekeeper_;
     std::shared_ptr<UDPListener> listener_;
     std::function<void()> changed_;
     ObserverList observers_;
     std::uint64_t packetsTaken_ = 0;
-    std::uint64_t packetsAtLastTrim_ = 0;
+    std::uint64_t packetsAtLastTick_ = 0;
+    bool trimPending_ = false;
 };
 
 }  // namespace skerrow

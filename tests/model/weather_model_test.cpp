@@ -376,15 +376,18 @@ TEST_F(DiagnosticOutputTest, DescribesTheStationOfTheLatestPacket) {
     model = make({"skerrow", "--diagnostic-output", file.string(), "--diagnostic-output", "x"});
 
     ingest(hubStatus("HB-1"));
+    model->waitForDiagnostics();
     EXPECT_FALSE(fs::exists(file));
 
     ingest(R"({"type":"rapid_wind","serial_number":"ST-00000001","ob":[1699999999,1,2]})");
+    model->waitForDiagnostics();
     Json status = read(file);
     EXPECT_EQ(status, Json::parse(R"({"station":"ST-00000001","packet_types":["rapid_wind"],
         "temperature_c":null,"observation_received":false,"last_seen":1700000000.0})"));
 
     queue->advance(0.25);
     ingest(observation("ST-00000001"));
+    model->waitForDiagnostics();
     status = read(file);
     EXPECT_EQ(status["packet_types"], Json::parse(R"(["obs_st","rapid_wind"])"));
     EXPECT_EQ(status["temperature_c"], 21.6);
@@ -392,6 +395,7 @@ TEST_F(DiagnosticOutputTest, DescribesTheStationOfTheLatestPacket) {
     EXPECT_EQ(status["last_seen"], 1700000000.25);
 
     ingest(observation("ST-00000002", 0, "null"));
+    model->waitForDiagnostics();
     status = read(file);
     EXPECT_EQ(status["station"], "ST-00000002");
     EXPECT_EQ(status["temperature_c"], nullptr);
@@ -404,12 +408,14 @@ TEST_F(DiagnosticOutputTest, DescribesTheStationOfTheLatestPacket) {
 TEST_F(DiagnosticOutputTest, WritesNothingWithoutAUsablePath) {
     model = make({"skerrow", "--diagnostic-output"});
     ingest(observation("ST-00000001"));
+    model->waitForDiagnostics();
     EXPECT_TRUE(fs::is_empty(folder));
 
     const fs::path missing = folder / "no-such-folder" / "status.json";
     model = make({"skerrow", "--diagnostic-output", missing.string()});
     changed = 0;
     ingest(observation("ST-00000001"));
+    model->waitForDiagnostics();
     EXPECT_FALSE(fs::exists(missing.parent_path()));
     EXPECT_EQ(model->stations().size(), 1U);
     EXPECT_EQ(changed, 1);
@@ -420,6 +426,7 @@ TEST_F(DiagnosticOutputTest, ResolvesARelativePathAgainstTheWorkingDirectory) {
     fs::current_path(folder);
     model = make({"skerrow", "--diagnostic-output", "relative.json"});
     ingest(observation("ST-00000001"));
+    model->waitForDiagnostics();
     fs::current_path(before);
     EXPECT_EQ(read(folder / "relative.json")["station"], "ST-00000001");
 }
