@@ -39,11 +39,16 @@ public:
 
     // How long a tray may take to appear before the application says there is none.
     static constexpr int kTrayWaitSeconds = 10;
+    // While the port cannot be bound, the listener is started again this often.
+    static constexpr int kListenerRetryMilliseconds = 5000;
 
 private:
     void activated(std::optional<QPoint> point);
     // Opens the popup at the click point, else under the icon, else at the pointer.
     void openAt(std::optional<QPoint> point);
+    // Starts or stops the retries as the listener stops or starts listening, and refreshes
+    // the tray, whose tooltip tells which.
+    void superviseListener();
 
     Options options_;
     std::shared_ptr<QtMainQueue> queue_;
@@ -51,6 +56,8 @@ private:
     std::unique_ptr<Popover> popover_;
     std::unique_ptr<TrayItem> status_;
     QTimer trayWait_;
+    QTimer listenerRetry_;
+    Subscription listenerWatch_;
 };
 
 }  // namespace skerrow

@@ -14,9 +14,14 @@ StatusTitle StatusTitle::from(const WeatherModel& model) {
     } else {
         result.title = "—°";
     }
-    result.tooltip = station == nullptr
-                         ? "Skerrow · Discovering local stations"
-                         : station->id + " · " + (stale ? "Waiting for fresh data" : "Live LAN weather");
+    if (!model.listener().listening()) {
+        // Nothing is heard until the listener starts again: no claim of live data.
+        result.tooltip = std::string(kListenerDownTooltip);
+    } else if (station == nullptr) {
+        result.tooltip = "Skerrow · Discovering local stations";
+    } else {
+        result.tooltip = station->id + " · " + (stale ? "Waiting for fresh data" : "Live LAN weather");
+    }
     result.accessibilityLabel = "Station temperature " + result.title;
     return result;
 }

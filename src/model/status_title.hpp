@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace skerrow {
 
@@ -10,10 +11,15 @@ class WeatherModel;
 struct StatusTitle {
     std::string title;               // "22°C", "22°C ·" when stale, "—°" without a reading
     bool dimmed = false;             // drawn dimmed: the reading is stale
-    std::string tooltip;             // "ST-… · Live LAN weather", "ST-… · Waiting for fresh data"
+    std::string tooltip;             // "ST-… · Live LAN weather", "ST-… · Waiting for fresh data",
+                                     // kListenerDownTooltip while the listener does not listen
     std::string accessibilityLabel;  // "Station temperature " + title
 
     static StatusTitle from(const WeatherModel& model);
+
+    // The tooltip while the port cannot be bound; the application tries again every 5 s.
+    static constexpr std::string_view kListenerDownTooltip =
+        "Skerrow · UDP port 50222 is busy · trying again every 5 seconds";
 
     bool operator==(const StatusTitle&) const = default;
 };
