@@ -4,7 +4,9 @@
 #include <chrono>
 #include <deque>
 #include <iostream>
+#include <atomic>
 #include <mutex>
+#include <span>
 
 #include "model/units.hpp"
 
@@ -50,66 +52,109 @@ WeatherModel::WeatherModel(Services services)
 
 WeatherModel::~WeatherModel() = default;  // releasing the listener stops it
 
-// Decoded packets on their way from the listener's thread to the main thread. The
-// listener fills it while it reads a batch of datagrams and asks for one delivery task
-// after the batch, unless one is already on its way, so a busy network costs one main-queue
-// task per batch or fewer. Order is kept: packets reach ingest in the order they were read.
+// Decoded packets on their way from the listener's thread to the main thread, handed over
+// a whole batch at a time: the listener fills a batch of its own while it reads datagrams,
+// and after the read passes it on under one lock, asking for one delivery task unless one
+// is already on its way. So a busy network costs one lock and one main-queue task per batch
+// or fewer, not one lock per packet. Order is kept: packets reach ingest in the order they
+// were read.
+//
+// The packets are made on the listener's thread, and that is where they are freed: the
+// main thread hands each batch it has taken in back, and the listener drops the batches at
+// its next handover. Memory then moves between threads only for the texts the model keeps.
 class WeatherModel::Inbox {
 public:
     struct Item {
         DecodedPacket packet;
         std::string address;
     };
+    using Batch = std::vector<Item>;
 
     // Listener thread. A packet that finds the inbox full is dropped, as the kernel drops
     // datagrams when the socket's buffer is full: a flood faster than the main thread can
     // take in must not grow memory without end. The budget holds a few seconds of the
-    // fastest flood of small packets that one core can read.
+    // fastest flood of small packets that one core can read, counted until the listener
+    // frees the packets.
     void put(DecodedPacket packet, std::string_view address) {
         const std::size_t cost = packet.footprint() + sizeof(Item);
-        const std::lock_guard lock(mutex_);
-        if (bytes_ + cost > kBudget) {
+        if (bytes_.load(std::memory_order_relaxed) + filling_.cost + cost > kBudget) {
             return;
         }
-        bytes_ += cost;
-        items_.push_back({std::move(packet), std::string(address)});
+        filling_.cost += cost;
+        filling_.items.push_back({std::move(packet), std::string(address)});
     }
 
-    // Listener thread, after a batch. True when a delivery task must be posted: there is
-    // something to deliver and no task is already on its way.
+    // Listener thread, after a batch. Hands the batch over; true when a delivery task must
+    // be posted: there is something to deliver and no task is already on its way.
     bool schedule() {
-        const std::lock_guard lock(mutex_);
-        if (items_.empty() || scheduled_) {
-            return false;
+        std::vector<Filled> spent;
+        bool post = false;
+        {
+            const std::lock_guard lock(mutex_);
+            if (!filling_.items.empty()) {
+                bytes_.fetch_add(filling_.cost, std::memory_order_relaxed);
+                ready_.push_back(std::move(filling_));
+            }
+            spent.swap(spent_);
+            post = !ready_.empty() && !scheduled_;
+            scheduled_ = scheduled_ || post;
         }
-        scheduled_ = true;
-        return true;
+        filling_ = {};
+        std::size_t freed = 0;
+        for (const Filled& batch : spent) {
+            freed += batch.cost;
+        }
+        spent.clear();  // the packets are freed here, on the thread that made them
+        bytes_.fetch_sub(freed, std::memory_order_relaxed);
+        return post;
     }
 
-    // Main thread. Up to `limit` packets in arrival order; `more` tells whether others
-    // wait. When none remain, the next batch schedules a new task; otherwise the caller
-    // must post one.
-    std::vector<Item> take(std::size_t limit, bool& more) {
-        std::vector<Item> batch;
-        batch.reserve(limit);
-        const std::lock_guard lock(mutex_);
-        while (!items_.empty() && batch.size() < limit) {
-            bytes_ -= items_.front().packet.footprint() + sizeof(Item);
-            batch.push_back(std::move(items_.front()));
-            items_.pop_front();
+    // Main thread. Up to `limit` packets in arrival order, valid until the next call;
+    // `more` is false when none were left. When none remain, the next batch schedules a
+    // new task; otherwise the caller must post one.
+    std::span<const Item> take(std::size_t limit, bool& more) {
+        if (next_ == current_.items.size() && !refill()) {
+            more = false;
+            return {};
         }
-        more = !items_.empty();
-        scheduled_ = more;
-        return batch;
+        const std::size_t first = next_;
+        next_ = std::min(current_.items.size(), next_ + limit);
+        more = true;  // the rest of this batch, or a look for the next
+        return std::span<const Item>(current_.items).subspan(first, next_ - first);
     }
 
 private:
     static constexpr std::size_t kBudget = std::size_t{16} << 20U;
 
+    struct Filled {
+        Batch items;
+        std::size_t cost = 0;
+    };
+
     std::mutex mutex_;
-    std::deque<Item> items_;
-    std::size_t bytes_ = 0;
+    std::deque<Filled> ready_;    // handed over, not yet taken
+    std::vector<Filled> spent_;   // taken in, to be freed by the listener
     bool scheduled_ = false;
+    std::atomic<std::size_t> bytes_ = 0;  // of the batches handed over and not yet freed
+    Filled filling_;   // listener thread only
+    Filled current_;   // main thread only
+    std::size_t next_ = 0;  // main thread only: the first packet of current_ not yet taken
+
+    // Main thread: hands the batch taken in back and takes the next one, if any.
+    bool refill() {
+        const std::lock_guard lock(mutex_);
+        if (!current_.items.empty()) {
+            spent_.push_back(std::move(current_));
+        }
+        current_ = {};
+        next_ = 0;
+        if (!ready_.empty()) {
+            current_ = std::move(ready_.front());
+            ready_.pop_front();
+        }
+        scheduled_ = !current_.items.empty();
+        return scheduled_;
+    }
 };
 
 // The steps that need the model's own weak reference: the receive path, the first start

@@ -350,6 +350,22 @@ TEST_F(WeatherModelTest, DatagramsReachIngestThroughTheMainQueue) {
     EXPECT_EQ(queue->runPosted(), 1U);
 }
 
+// Many batches over the real socket: every packet arrives once and in order, whatever way
+// the listener's reads split them into batches.
+TEST_F(WeatherModelTest, DatagramsArriveWholeAndInOrderAcrossBatches) {
+    test::UdpSender sender(model->listener().boundPort());
+    constexpr int kPackets = 200;
+    for (int i = 1; i <= kPackets; ++i) {
+        ASSERT_TRUE(sender.send(R"({"type":"evt_precip","serial_number":"ST-1","evt":[)" +
+                                std::to_string(i) + "]}"));
+        if (i % 50 == 0) {  // some interleaving of reads and deliveries
+            ASSERT_TRUE(queue->runUntil([&] { return model->packetsTaken() == static_cast<std::uint64_t>(i); }));
+        }
+    }
+    EXPECT_EQ(model->packetsTaken(), static_cast<std::uint64_t>(kPackets));
+    EXPECT_EQ(model->stations().at("ST-1").rainStart, kPackets);  // the last one read came last
+}
+
 // ---- diagnostic output ----------------------------------------------------------------
 
 class DiagnosticOutputTest : public WeatherModelTest {
