@@ -171,7 +171,35 @@ public:
     }
 
 private:
+    // Everything a line is made of (BarStatus::from and formatLine read nothing else): the
+    // line is built only when one of these changed, not on every batch and tick.
+    struct LineInputs {
+        const WeatherStation* station = nullptr;  // records never move or go
+        OptionalNumber temperature;
+        bool stale = false;
+        bool fahrenheit = false;
+        bool listening = false;
+        std::optional<std::string> error;
+
+        bool operator==(const LineInputs&) const = default;
+
+        static LineInputs of(const WeatherModel& model) {
+            const WeatherStation* station = model.station();
+            return {.station = station,
+                    .temperature = station != nullptr ? station->temperature() : std::nullopt,
+                    .stale = station != nullptr && station->stale(model.now()),
+                    .fahrenheit = model.fahrenheit(),
+                    .listening = model.listener().listening(),
+                    .error = model.error()};
+        }
+    };
+
     void printIfChanged() {
+        LineInputs inputs = LineInputs::of(*model_);
+        if (shownInputs_ && inputs == *shownInputs_) {
+            return;
+        }
+        shownInputs_ = std::move(inputs);
         std::string line = formatLine(format_, BarStatus::from(*model_));
         if (!shownLine_ || line != *shownLine_) {
             shownLine_ = line;
@@ -224,6 +252,7 @@ private:
     Options::Format format_;
     std::shared_ptr<WeatherModel> model_;
     std::optional<std::string> shownLine_;
+    std::optional<LineInputs> shownInputs_;
     LineOutput output_;  // never blocks: a reader that stops reading cannot stall the run
     std::optional<std::string> shownError_;
     std::unique_ptr<QSocketNotifier> readerWatch_;
