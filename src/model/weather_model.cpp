@@ -87,7 +87,6 @@ public:
     // Listener thread, after a batch. Hands the batch over; true when a delivery task must
     // be posted: there is something to deliver and no task is already on its way.
     bool schedule() {
-        std::vector<Filled> spent;
         bool post = false;
         {
             const std::lock_guard lock(mutex_);
@@ -95,16 +94,22 @@ public:
                 bytes_.fetch_add(filling_.cost, std::memory_order_relaxed);
                 ready_.push_back(std::move(filling_));
             }
-            spent.swap(spent_);
+            freeing_.swap(spent_);  // each keeps its capacity: no allocation per batch
             post = !ready_.empty() && !scheduled_;
             scheduled_ = scheduled_ || post;
         }
         filling_ = {};
         std::size_t freed = 0;
-        for (const Filled& batch : spent) {
+        for (Filled& batch : freeing_) {
             freed += batch.cost;
+            // The packets are freed here, on the thread that made them; a batch's storage
+            // is kept for the next one.
+            batch.items.clear();
+            if (filling_.items.capacity() < batch.items.capacity()) {
+                filling_.items.swap(batch.items);
+            }
         }
-        spent.clear();  // the packets are freed here, on the thread that made them
+        freeing_.clear();
         bytes_.fetch_sub(freed, std::memory_order_relaxed);
         return post;
     }
@@ -137,6 +142,7 @@ private:
     bool scheduled_ = false;
     std::atomic<std::size_t> bytes_ = 0;  // of the batches handed over and not yet freed
     Filled filling_;   // listener thread only
+    std::vector<Filled> freeing_;  // listener thread only
     Filled current_;   // main thread only
     std::size_t next_ = 0;  // main thread only: the first packet of current_ not yet taken
 
