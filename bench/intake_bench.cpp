@@ -50,9 +50,15 @@ long statusKilobytes(const char* field) {
     return 0;
 }
 
+// SKERROW_BENCH_RECEIVER_CPU: one core ("2"), or a list ("2,4") that Skerrow's main and
+// listener threads share; the other contenders then run on the first.
+std::string receiverCpus() {
+    const char* cpus = std::getenv("SKERROW_BENCH_RECEIVER_CPU");
+    return cpus != nullptr ? cpus : "";
+}
+
 int receiverCpu() {
-    const char* cpu = std::getenv("SKERROW_BENCH_RECEIVER_CPU");
-    return cpu != nullptr ? std::atoi(cpu) : -1;
+    return receiverCpus().empty() ? -1 : std::atoi(receiverCpus().c_str());
 }
 
 void pinReceiver() {
@@ -61,7 +67,11 @@ void pinReceiver() {
     }
     cpu_set_t set;
     CPU_ZERO(&set);
-    CPU_SET(receiverCpu(), &set);
+    const std::string cpus = receiverCpus();
+    for (std::size_t at = 0; at != std::string::npos; at = cpus.find(',', at)) {
+        at += cpus[at] == ',' ? 1 : 0;
+        CPU_SET(std::atoi(cpus.c_str() + at), &set);
+    }
     pthread_setaffinity_np(pthread_self(), sizeof set, &set);
 }
 
@@ -214,7 +224,8 @@ int main(int argc, char** argv) {
     };
     const double rates[] = {25'000, 50'000, 75'000, 100'000, 125'000, 150'000, 200'000, 250'000, 300'000,
                             350'000, 400'000, 450'000, 500'000, 600'000, 700'000, 800'000, 1'000'000};
-    std::printf("receiver cpu %d, sender cpu %s, %.1f s per rate, the hub's usual mix\n", receiverCpu(),
+    std::printf("receiver cpu %s, sender cpu %s, %.1f s per rate, the hub's usual mix\n",
+                receiverCpus().empty() ? "any" : receiverCpus().c_str(),
                 std::getenv("SKERROW_BENCH_SENDER_CPU") ? std::getenv("SKERROW_BENCH_SENDER_CPU") : "any", seconds);
     std::printf("%-10s %10s %10s %10s %10s %8s\n", "contender", "asked/s", "offered/s", "sent", "taken", "lost");
     std::map<std::string, double> lossFree;

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <optional>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "model/packet_parser.hpp"
 
@@ -48,6 +50,25 @@ std::optional<bool> treeVerdict(std::string_view bytes, const Json& tree) {
     return true;
 }
 
+// The arrays and objects around the deepest value (an empty one adds no level), counted
+// without recursion: the tree may be thousands of levels deep.
+std::size_t depth(const Json& root) {
+    std::size_t deepest = 0;
+    std::vector<std::pair<const Json*, std::size_t>> pending = {{&root, 0}};
+    while (!pending.empty()) {
+        const auto [value, level] = pending.back();
+        pending.pop_back();
+        if (!value->is_structured() || value->empty()) {
+            continue;
+        }
+        deepest = std::max(deepest, level + 1);
+        for (const Json& child : *value) {
+            pending.emplace_back(&child, level + 1);
+        }
+    }
+    return deepest;
+}
+
 void check(bool condition) {
     if (!condition) {
         std::abort();
@@ -60,13 +81,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto packet = PacketParser::read({data, size});
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
 
-    // The tree's reader takes a NUL byte for the end of the text, and its nesting limit is
-    // a separate scan; leave those inputs to the fast reader alone.
-    if (size <= PacketParser::kMaxDatagramSize && bytes.find('\0') == std::string_view::npos &&
-        std::count(bytes.begin(), bytes.end(), '[') + std::count(bytes.begin(), bytes.end(), '{') <=
-            static_cast<std::ptrdiff_t>(PacketParser::kMaxNesting)) {
+    // The tree's reader takes a NUL byte for the end of the text; leave those inputs to the
+    // fast reader alone. Both roads of read() refuse what nests too deep.
+    if (size <= PacketParser::kMaxDatagramSize && bytes.find('\0') == std::string_view::npos) {
         const Json tree = Json::parse(bytes.begin(), bytes.end(), nullptr, /*allow_exceptions=*/false);
-        if (const auto verdict = treeVerdict(bytes, tree)) {
+        if (depth(tree) > PacketParser::kMaxNesting) {
+            check(!packet);
+        } else if (const auto verdict = treeVerdict(bytes, tree)) {
             check(packet.has_value() == *verdict);
         }
         if (packet) {

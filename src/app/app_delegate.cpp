@@ -17,7 +17,19 @@ constexpr int kShowPopoverDelayMs = 1000;
 AppDelegate::AppDelegate(Options options, std::vector<std::string> arguments)
     : options_(std::move(options)),
       queue_(std::make_shared<QtMainQueue>()),
-      model_(makeDesktopModel(queue_, arguments)) {}
+      model_(makeDesktopModel(queue_, arguments)) {
+    // The port may be held by another program: try again every few seconds by itself, as
+    // headless does; "Retry listener" in the panel stays for the impatient.
+    listenerRetry_.setInterval(kListenerRetryMilliseconds);
+    QObject::connect(&listenerRetry_, &QTimer::timeout, this, [this] { model_->start(); });
+    listenerWatch_ = model_->observe([this] {
+        // Observers run on every change; only a change of the listening state matters.
+        if (model_->listener().listening() == listenerRetry_.isActive()) {
+            superviseListener();
+        }
+    });
+    superviseListener();
+}
 
 AppDelegate::~AppDelegate() = default;
 
@@ -85,6 +97,15 @@ void AppDelegate::activated(std::optional<TrayAnchor> anchor) {
     }
 }
 
+void AppDelegate::superviseListener() {
+    if (model_->listener().listening()) {
+        listenerRetry_.stop();
+    } else if (!listenerRetry_.isActive()) {
+        listenerRetry_.start();
+    }
+    refresh();
+}
+
 void AppDelegate::refresh() {
     if (status_) {
         status_->apply(StatusTitle::from(*model_));
@@ -114,6 +135,8 @@ void AppDelegate::applicationShouldHandleReopen() {
 }
 
 void AppDelegate::applicationWillTerminate() {
+    listenerWatch_ = {};
+    listenerRetry_.stop();
     model_->listener().stop();
 }
 

@@ -40,6 +40,8 @@ public:
 
     // How long a tray may take to appear before the application says there is none.
     static constexpr int kTrayWaitSeconds = 10;
+    // While the port cannot be bound, the listener is started again this often.
+    static constexpr int kListenerRetryMilliseconds = 5000;
 
 private:
     // A click on the icon, at the logical point the host gave, when it gave one on a screen.
@@ -47,6 +49,9 @@ private:
     // The icon's place: its rectangle when docked, else the last point the host gave, else
     // the pointer.
     [[nodiscard]] TrayAnchor iconAnchor() const;
+    // Starts or stops the retries as the listener stops or starts listening, and refreshes
+    // the tray, whose tooltip tells which.
+    void superviseListener();
 
     Options options_;
     std::shared_ptr<QtMainQueue> queue_;
@@ -55,6 +60,8 @@ private:
     std::unique_ptr<TrayItem> status_;
     std::unique_ptr<Notifier> notifier_;
     QTimer trayWait_;
+    QTimer listenerRetry_;
+    Subscription listenerWatch_;
 };
 
 }  // namespace skerrow

@@ -14,6 +14,7 @@
 #include <QTimer>
 
 #include "app/demo_feed.hpp"
+#include "app/line_output.hpp"
 #include "app/model_factory.hpp"
 #include "app/signal_watcher.hpp"
 #include "model/printable.hpp"
@@ -147,13 +148,15 @@ class HeadlessRun {
 public:
     HeadlessRun(const Options& options, const std::vector<std::string>& arguments)
         : format_(options.format)
-        , model_(makeDesktopModel(std::make_shared<QtMainQueue>(), arguments)) {
+        , model_(makeDesktopModel(std::make_shared<QtMainQueue>(), arguments))
+        , output_(STDOUT_FILENO, [this] { quit(); }) {
         model_->setChanged([this] { printIfChanged(); });
         printIfChanged();
-        // Lines are written as they come and flushed when the event loop is about to wait,
-        // so a burst of packets costs one write, and a quiet tick no extra wake-up.
+        // Lines are written when the event loop is about to wait, so a burst of packets
+        // costs one write, and a quiet tick no extra wake-up.
         QObject::connect(QAbstractEventDispatcher::instance(),
-                         &QAbstractEventDispatcher::aboutToBlock, &context_, [this] { flush(); });
+                         &QAbstractEventDispatcher::aboutToBlock, &context_,
+                         [this] { output_.flush(); });
         watchReader();
         retry_.setInterval(kRetryMilliseconds);
         QObject::connect(&retry_, &QTimer::timeout, &context_, [this] { model_->start(); });
@@ -171,21 +174,53 @@ public:
     }
 
 private:
+    // Everything a line is made of (BarStatus::from and formatLine read nothing else): the
+    // line is built only when one of these changed, not on every batch and tick.
+    struct LineInputs {
+        const WeatherStation* station = nullptr;  // records never move or go
+        OptionalNumber temperature;
+        bool stale = false;
+        bool observed = false;
+        bool fahrenheit = false;
+        int decimals = 0;
+        // What a feels-like title is made of, when the title shows it.
+        bool feelsLike = false;
+        OptionalNumber humidity;
+        OptionalNumber wind;
+        bool listening = false;
+        std::optional<std::string> error;
+
+        bool operator==(const LineInputs&) const = default;
+
+        static LineInputs of(const WeatherModel& model) {
+            constexpr std::ptrdiff_t kAverageWind = 2;
+            constexpr std::ptrdiff_t kHumidity = 8;
+            const WeatherStation* station = model.station();
+            const bool feelsLike = station != nullptr && model.feelsLikeInTitle();
+            return {.station = station,
+                    .temperature = station != nullptr ? station->temperature() : std::nullopt,
+                    .stale = station != nullptr && station->stale(model.now()),
+                    .observed = station != nullptr && station->observationTime.has_value(),
+                    .fahrenheit = model.fahrenheit(),
+                    .decimals = model.units().trayDecimals,
+                    .feelsLike = feelsLike,
+                    .humidity = feelsLike ? station->value(kHumidity) : std::nullopt,
+                    .wind = feelsLike ? station->value(kAverageWind) : std::nullopt,
+                    .listening = model.listener().listening(),
+                    .error = model.error()};
+        }
+    };
+
     void printIfChanged() {
+        LineInputs inputs = LineInputs::of(*model_);
+        if (shownInputs_ && inputs == *shownInputs_) {
+            return;
+        }
+        shownInputs_ = std::move(inputs);
         std::string line = formatLine(format_, BarStatus::from(*model_));
         if (!shownLine_ || line != *shownLine_) {
-            shownLine_ = std::move(line);
-            std::cout << *shownLine_ << '\n';
-        }
-    }
-
-    void flush() {
-        errno = 0;
-        if (!std::cout.flush()) {
-            if (errno == EPIPE) {
-                quit();  // the reader is gone
-            }
-            std::cout.clear();  // a full disk or the like: try again with the next line
+            shownLine_ = line;
+            output_.show(std::move(line));
         }
     }
 
@@ -234,6 +269,8 @@ private:
     Options::Format format_;
     std::shared_ptr<WeatherModel> model_;
     std::optional<std::string> shownLine_;
+    std::optional<LineInputs> shownInputs_;
+    LineOutput output_;  // never blocks: a reader that stops reading cannot stall the run
     std::optional<std::string> shownError_;
     std::unique_ptr<QSocketNotifier> readerWatch_;
     QTimer retry_;
@@ -253,9 +290,7 @@ int runHeadless(const Options& options, const std::vector<std::string>& argument
     if (options.demo) {
         demo.emplace();
     }
-    const int code = QCoreApplication::exec();
-    std::cout.flush();
-    return code;
+    return QCoreApplication::exec();
 }
 
 }  // namespace skerrow

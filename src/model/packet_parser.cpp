@@ -52,13 +52,19 @@ std::size_t characterCount(const std::string& text, std::size_t limit) {
     return count;
 }
 
-// True when no array or object in the text lies more than `limit` levels deep. Brackets
-// inside strings do not count; the text need not be valid JSON.
+bool isJsonSpace(std::uint8_t byte) {
+    return byte == ' ' || byte == '\t' || byte == '\n' || byte == '\r';
+}
+
+// True when no value in the text lies inside more than `limit` arrays and objects, the
+// rule the fast reader applies with a depth of `limit` + 1: an empty array or object adds
+// no level. Brackets inside strings do not count; the text need not be valid JSON.
 bool nestingWithin(std::span<const std::uint8_t> data, std::size_t limit) {
     std::size_t depth = 0;
     bool inString = false;
     bool escaped = false;
-    for (const std::uint8_t byte : data) {
+    for (std::size_t i = 0; i < data.size(); ++i) {
+        const std::uint8_t byte = data[i];
         if (inString) {
             if (escaped) {
                 escaped = false;
@@ -70,7 +76,13 @@ bool nestingWithin(std::span<const std::uint8_t> data, std::size_t limit) {
         } else if (byte == '"') {
             inString = true;
         } else if (byte == '[' || byte == '{') {
-            if (++depth > limit) {
+            std::size_t next = i + 1;
+            while (next < data.size() && isJsonSpace(data[next])) {
+                ++next;
+            }
+            if (next < data.size() && data[next] == (byte == '[' ? ']' : '}')) {
+                i = next;  // empty: no level, and its closing bracket closes none
+            } else if (++depth > limit) {
                 return false;
             }
         } else if ((byte == ']' || byte == '}') && depth > 0) {
@@ -233,12 +245,13 @@ Members gather(simdjson::dom::object packet) {
     return m;
 }
 
-// This thread's parser, sized for the largest datagram and limited to kMaxNesting levels;
-// null when it could not be allocated.
+// This thread's parser, sized for the largest datagram and limited to kMaxNesting levels
+// (it refuses a document as soon as `max_depth` arrays and objects that are not empty are
+// open, hence the one more); null when it could not be allocated.
 simdjson::dom::parser* threadParser() {
     thread_local simdjson::dom::parser parser;
     thread_local const bool ready =
-        parser.allocate(PacketParser::kMaxDatagramSize, PacketParser::kMaxNesting) == simdjson::SUCCESS;
+        parser.allocate(PacketParser::kMaxDatagramSize, PacketParser::kMaxNesting + 1) == simdjson::SUCCESS;
     return ready ? &parser : nullptr;
 }
 

@@ -40,6 +40,8 @@ struct PacketParser {
     static constexpr double kMaxFutureSeconds = 300.0;
     // The hub's packets nest three levels deep. Deeper texts are refused: pretty-printing
     // grows with the square of the depth, and copying and printing recurse once per level.
+    // A packet may hold values inside at most this many arrays and objects (the packet's
+    // own object counts; an empty array or object adds no level), on either reader.
     static constexpr std::size_t kMaxNesting = 32;
     static constexpr std::array<std::string_view, 6> kKnownTypes = {
         "obs_st", "rapid_wind", "device_status", "hub_status", "evt_precip", "evt_strike"};

@@ -28,17 +28,20 @@ StatusTitle StatusTitle::from(const WeatherModel& model) {
     } else {
         result.title = "—°";
     }
-    result.tooltip = station == nullptr
-                         ? "Skerrow · Discovering local stations"
-                         : station->id + " · " + (stale ? "Waiting for fresh data" : "Live LAN weather");
-    if (feels) {
-        // The title no longer says which reading it is, so the tooltip names both.
-        result.tooltip += " · Feels like " + model.temp(feels->celsius, decimals) + " · Air " +
-                          model.temp(station->temperature(), decimals);
-        result.accessibilityLabel = "Feels like " + result.title;
+    if (!model.listener().listening()) {
+        // Nothing is heard until the listener starts again: no claim of live data.
+        result.tooltip = std::string(kListenerDownTooltip);
+    } else if (station == nullptr) {
+        result.tooltip = "Skerrow · Discovering local stations";
     } else {
-        result.accessibilityLabel = "Station temperature " + result.title;
+        result.tooltip = station->id + " · " + (stale ? "Waiting for fresh data" : "Live LAN weather");
+        if (feels) {
+            // The title no longer says which reading it is, so the tooltip names both.
+            result.tooltip += " · Feels like " + model.temp(feels->celsius, decimals) + " · Air " +
+                              model.temp(station->temperature(), decimals);
+        }
     }
+    result.accessibilityLabel = (feels ? "Feels like " : "Station temperature ") + result.title;
     result.listenerError = model.error().has_value() && !model.listener().listening();
     result.plainText = model.trayStyle() == WeatherModel::TrayStyle::PlainText;
     return result;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace skerrow {
 
@@ -12,12 +13,17 @@ struct StatusTitle {
     // when the model says so, with the tray decimals the user chose.
     std::string title;
     bool dimmed = false;             // drawn dimmed: the reading is stale
-    std::string tooltip;             // "ST-… · Live LAN weather", "ST-… · Waiting for fresh data"
+    std::string tooltip;             // "ST-… · Live LAN weather", "ST-… · Waiting for fresh data",
+                                     // kListenerDownTooltip while the listener does not listen
     std::string accessibilityLabel;  // "Station temperature " + title
     bool listenerError = false;      // the listener could not start: nothing can arrive
     bool plainText = false;          // the tray style is plain text rather than a badge
 
     static StatusTitle from(const WeatherModel& model);
+
+    // The tooltip while the port cannot be bound; the application tries again every 5 s.
+    static constexpr std::string_view kListenerDownTooltip =
+        "Skerrow · UDP port 50222 is busy · trying again every 5 seconds";
 
     bool operator==(const StatusTitle&) const = default;
 };

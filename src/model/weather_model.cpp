@@ -5,14 +5,12 @@
 #include <chrono>
 #include <deque>
 #include <iostream>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
+#include <atomic>
 #include <cmath>
 #include <mutex>
+#include <span>
 
 #include "model/units.hpp"
-#include "platform/atomic_file.hpp"
 
 namespace skerrow {
 
@@ -61,6 +59,15 @@ WeatherModel::WeatherModel(Services services)
       loginItem_(std::move(services.loginItem)),
       clock_(std::move(services.clock)),
       diagnosticPath_(diagnosticOutputPath(services.arguments)),
+      // The file is a convenience for scripts: a path that cannot be written is said once,
+      // on standard error, and otherwise ingest goes on as if it had been written.
+      housekeeper_([reported = false](const std::filesystem::path& path, std::error_code failure) mutable {
+          if (!reported) {
+              reported = true;
+              std::cerr << "skerrow: cannot write the diagnostic file " + path.string() + ": " +
+                               failure.message() + "\n";
+          }
+      }),
       listener_(UDPListener::create(services.port)) {
     selectedID_ = preferences_->text(kStationKey).value_or("");
     // A saved choice always wins; a first run takes the locale's units (the US gives °F and
@@ -88,66 +95,115 @@ void WeatherModel::readUnitPreferences() {
 
 WeatherModel::~WeatherModel() = default;  // releasing the listener stops it
 
-// Decoded packets on their way from the listener's thread to the main thread. The
-// listener fills it while it reads a batch of datagrams and asks for one delivery task
-// after the batch, unless one is already on its way, so a busy network costs one main-queue
-// task per batch or fewer. Order is kept: packets reach ingest in the order they were read.
+// Decoded packets on their way from the listener's thread to the main thread, handed over
+// a whole batch at a time: the listener fills a batch of its own while it reads datagrams,
+// and after the read passes it on under one lock, asking for one delivery task unless one
+// is already on its way. So a busy network costs one lock and one main-queue task per batch
+// or fewer, not one lock per packet. Order is kept: packets reach ingest in the order they
+// were read.
+//
+// The packets are made on the listener's thread, and that is where they are freed: the
+// main thread hands each batch it has taken in back, and the listener drops the batches at
+// its next handover. Memory then moves between threads only for the texts the model keeps.
 class WeatherModel::Inbox {
 public:
     struct Item {
         DecodedPacket packet;
         std::string address;
     };
+    using Batch = std::vector<Item>;
 
     // Listener thread. A packet that finds the inbox full is dropped, as the kernel drops
     // datagrams when the socket's buffer is full: a flood faster than the main thread can
     // take in must not grow memory without end. The budget holds a few seconds of the
-    // fastest flood of small packets that one core can read.
+    // fastest flood of small packets that one core can read, counted until the listener
+    // frees the packets.
     void put(DecodedPacket packet, std::string_view address) {
         const std::size_t cost = packet.footprint() + sizeof(Item);
-        const std::lock_guard lock(mutex_);
-        if (bytes_ + cost > kBudget) {
+        if (bytes_.load(std::memory_order_relaxed) + filling_.cost + cost > kBudget) {
             return;
         }
-        bytes_ += cost;
-        items_.push_back({std::move(packet), std::string(address)});
+        filling_.cost += cost;
+        filling_.items.push_back({std::move(packet), std::string(address)});
     }
 
-    // Listener thread, after a batch. True when a delivery task must be posted: there is
-    // something to deliver and no task is already on its way.
+    // Listener thread, after a batch. Hands the batch over; true when a delivery task must
+    // be posted: there is something to deliver and no task is already on its way.
     bool schedule() {
-        const std::lock_guard lock(mutex_);
-        if (items_.empty() || scheduled_) {
-            return false;
+        bool post = false;
+        {
+            const std::lock_guard lock(mutex_);
+            if (!filling_.items.empty()) {
+                bytes_.fetch_add(filling_.cost, std::memory_order_relaxed);
+                ready_.push_back(std::move(filling_));
+            }
+            freeing_.swap(spent_);  // each keeps its capacity: no allocation per batch
+            post = !ready_.empty() && !scheduled_;
+            scheduled_ = scheduled_ || post;
         }
-        scheduled_ = true;
-        return true;
+        filling_ = {};
+        std::size_t freed = 0;
+        for (Filled& batch : freeing_) {
+            freed += batch.cost;
+            // The packets are freed here, on the thread that made them; a batch's storage
+            // is kept for the next one.
+            batch.items.clear();
+            if (filling_.items.capacity() < batch.items.capacity()) {
+                filling_.items.swap(batch.items);
+            }
+        }
+        freeing_.clear();
+        bytes_.fetch_sub(freed, std::memory_order_relaxed);
+        return post;
     }
 
-    // Main thread. Up to `limit` packets in arrival order; `more` tells whether others
-    // wait. When none remain, the next batch schedules a new task; otherwise the caller
-    // must post one.
-    std::vector<Item> take(std::size_t limit, bool& more) {
-        std::vector<Item> batch;
-        batch.reserve(limit);
-        const std::lock_guard lock(mutex_);
-        while (!items_.empty() && batch.size() < limit) {
-            bytes_ -= items_.front().packet.footprint() + sizeof(Item);
-            batch.push_back(std::move(items_.front()));
-            items_.pop_front();
+    // Main thread. Up to `limit` packets in arrival order, valid until the next call;
+    // `more` is false when none were left. When none remain, the next batch schedules a
+    // new task; otherwise the caller must post one.
+    std::span<const Item> take(std::size_t limit, bool& more) {
+        if (next_ == current_.items.size() && !refill()) {
+            more = false;
+            return {};
         }
-        more = !items_.empty();
-        scheduled_ = more;
-        return batch;
+        const std::size_t first = next_;
+        next_ = std::min(current_.items.size(), next_ + limit);
+        more = true;  // the rest of this batch, or a look for the next
+        return std::span<const Item>(current_.items).subspan(first, next_ - first);
     }
 
 private:
     static constexpr std::size_t kBudget = std::size_t{16} << 20U;
 
+    struct Filled {
+        Batch items;
+        std::size_t cost = 0;
+    };
+
     std::mutex mutex_;
-    std::deque<Item> items_;
-    std::size_t bytes_ = 0;
+    std::deque<Filled> ready_;    // handed over, not yet taken
+    std::vector<Filled> spent_;   // taken in, to be freed by the listener
     bool scheduled_ = false;
+    std::atomic<std::size_t> bytes_ = 0;  // of the batches handed over and not yet freed
+    Filled filling_;   // listener thread only
+    std::vector<Filled> freeing_;  // listener thread only
+    Filled current_;   // main thread only
+    std::size_t next_ = 0;  // main thread only: the first packet of current_ not yet taken
+
+    // Main thread: hands the batch taken in back and takes the next one, if any.
+    bool refill() {
+        const std::lock_guard lock(mutex_);
+        if (!current_.items.empty()) {
+            spent_.push_back(std::move(current_));
+        }
+        current_ = {};
+        next_ = 0;
+        if (!ready_.empty()) {
+            current_ = std::move(ready_.front());
+            ready_.pop_front();
+        }
+        scheduled_ = !current_.items.empty();
+        return scheduled_;
+    }
 };
 
 // The steps that need the model's own weak reference: the receive path, the first start
@@ -233,16 +289,19 @@ void WeatherModel::refreshTick() {
 }
 
 void WeatherModel::releaseFreedMemory() {
-#ifdef __GLIBC__
-    // After a burst, the decoded packets and the inbox's batches have been freed, but glibc
-    // keeps the pages (in the listener thread's arena too) until told otherwise. A quiet tick
-    // costs nothing here; one after a burst hands the memory back.
+    // After a burst, the decoded packets and the inbox's batches have been freed, but the
+    // allocator keeps the pages (in the listener thread's arena too) until told otherwise.
+    // Trimming takes long and holds the arenas' locks, so it waits until the burst is over
+    // (a quiet tick after a busy one) and runs on the housekeeper's thread.
     constexpr std::uint64_t kBurst = 1000;
-    if (packetsTaken_ - packetsAtLastTrim_ >= kBurst) {
-        malloc_trim(0);
+    const std::uint64_t sinceLastTick = packetsTaken_ - packetsAtLastTick_;
+    packetsAtLastTick_ = packetsTaken_;
+    if (sinceLastTick >= kBurst) {
+        trimPending_ = true;
+    } else if (trimPending_) {
+        trimPending_ = false;
+        housekeeper_.releaseMemory();
     }
-#endif
-    packetsAtLastTrim_ = packetsTaken_;
 }
 
 void WeatherModel::callChanged() const {
@@ -272,7 +331,10 @@ WeatherModel::Admitted WeatherModel::take(const DecodedPacket& packet, const std
     }
     auto found = stations_.find(serial);
     if (found == stations_.end()) {
-        if (stations_.size() >= kMaxStations) {
+        // The station the user chose always gets in, even when made-up serials took every
+        // other place first; it makes the table one larger at most.
+        const std::size_t limit = serial == selectedID_ ? kMaxStations + 1 : kMaxStations;
+        if (stations_.size() >= limit) {
             return Admitted::None;
         }
         found = stations_.emplace(serial, WeatherStation{.id = serial}).first;
@@ -305,15 +367,12 @@ void WeatherModel::ingest(const Packet& packet, const std::string& address) {
 
 void WeatherModel::writeDiagnostics(const WeatherStation& station) {
     if (diagnosticPath_) {
-        // The file is a convenience for scripts: a path that cannot be written is said once,
-        // on standard error, and otherwise ingest goes on as if it had been written.
-        const std::error_code failure = writeFileAtomically(*diagnosticPath_, diagnosticText(station));
-        if (failure && !diagnosticFailureReported_) {
-            diagnosticFailureReported_ = true;
-            std::cerr << "skerrow: cannot write the diagnostic file " << diagnosticPath_->string()
-                      << ": " << failure.message() << "\n";
-        }
+        housekeeper_.write(*diagnosticPath_, diagnosticText(station));
     }
+}
+
+void WeatherModel::waitForDiagnostics() {
+    housekeeper_.wait();
 }
 
 std::size_t WeatherModel::storedBytes() const {

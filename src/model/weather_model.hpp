@@ -16,6 +16,7 @@
 #include "model/unit_choices.hpp"
 #include "model/weather_station.hpp"
 #include "net/udp_listener.hpp"
+#include "platform/housekeeper.hpp"
 #include "platform/login_item.hpp"
 #include "platform/main_queue.hpp"
 #include "platform/measurement_system.hpp"
@@ -127,17 +128,22 @@ public:
 
     // Takes in one decoded packet from `address`: a "hub_status" is stored in `hubs`
     // (at most 64 hubs); a packet of an "ST-" station is applied to its record (at most
-    // 64 stations), then `changed` runs and the diagnostic file is rewritten.
+    // 64 stations, and the station named by selectedID even when 64 others are known),
+    // then `changed` runs and the diagnostic file is rewritten.
     //
     // What the model stores of packets is bounded: each is kept as its compact text, at
-    // most 65,535 bytes, so the worst case is 64 stations x 5 station packet types (the
-    // device record shares its text with the stored "device_status") + 64 hubs = 384 texts,
-    // 24 MiB, plus a few hundred bytes of readings per station.
+    // most 65,535 bytes, so the worst case is 65 stations x 5 station packet types (the
+    // device record shares its text with the stored "device_status") + 64 hubs = 389 texts,
+    // 24.3 MiB, plus a few hundred bytes of readings per station.
     void ingest(const DecodedPacket& packet, const std::string& address);
     void ingest(const Packet& packet, const std::string& address);
 
     // Bytes held by the stored packet texts, counting a text shared by two fields once.
     [[nodiscard]] std::size_t storedBytes() const;
+    // The diagnostic file is written on another thread, so that a slow disk never holds
+    // up the main thread; a newer text replaces one still waiting. Blocks until the file
+    // holds the text of the last ingest (or its write failed).
+    void waitForDiagnostics();
     // Packets that reached ingest since launch, admitted or not.
     [[nodiscard]] std::uint64_t packetsTaken() const { return packetsTaken_; }
 
@@ -188,7 +194,7 @@ private:
     void connect();
     void setError(std::optional<std::string> error);
     void refreshTick();
-    // Returns freed heap pages to the system after a burst of packets since the last tick.
+    // Returns freed heap pages to the system at the first quiet tick after a burst.
     void releaseFreedMemory();
     void callChanged() const;
     [[nodiscard]] AlertContext alertContext() const;
@@ -223,12 +229,13 @@ private:
     std::shared_ptr<LoginItem> loginItem_;
     Clock clock_;
     std::optional<std::filesystem::path> diagnosticPath_;
-    bool diagnosticFailureReported_ = false;
+    Housekeeper housekeeper_;
     std::shared_ptr<UDPListener> listener_;
     std::function<void()> changed_;
     ObserverList observers_;
     std::uint64_t packetsTaken_ = 0;
-    std::uint64_t packetsAtLastTrim_ = 0;
+    std::uint64_t packetsAtLastTick_ = 0;
+    bool trimPending_ = false;
     AlertEngine alerts_{clock_};
 };
 

@@ -221,8 +221,14 @@ private:
                 if (length == 0 || !receive || !*receive || listener_.expired()) {
                     continue;
                 }
-                const std::string address = addressText(batch.senders[i]);
-                (*receive)({batch.bytes.get() + i * kBufferSize, length}, address);
+                // The sender is nearly always the same hub: its text is made once.
+                const in_addr_t sender = batch.senders[i].sin_addr.s_addr;
+                if (sender != lastSender_ || !lastSenderKnown_) {
+                    lastSender_ = sender;
+                    lastSenderKnown_ = true;
+                    lastAddress_ = addressText(batch.senders[i]);
+                }
+                (*receive)({batch.bytes.get() + i * kBufferSize, length}, lastAddress_);
             }
             if (const auto drained = callback(&UDPListener::drained);
                 drained && *drained && !listener_.expired()) {
@@ -254,6 +260,10 @@ private:
     std::deque<Command> commands_;
     std::atomic<bool> pending_{false};
     std::size_t receiveBuffer_ = 0;  // what the kernel granted the watched socket; worker only
+    // The last sender's address and its text; worker only.
+    mutable in_addr_t lastSender_ = 0;
+    mutable bool lastSenderKnown_ = false;
+    mutable std::string lastAddress_;
 };
 
 std::shared_ptr<UDPListener> UDPListener::create(std::uint16_t port) {

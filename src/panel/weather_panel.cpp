@@ -144,6 +144,8 @@ std::vector<Node> WeatherPanel::listening() const {
             model->start();
         }
     });
+    // While the port cannot be bound nothing is heard: the texts say so, not "listening".
+    const bool listening = m->listener().listening();
     std::vector<Node> children;
     children.push_back(
         vstack(Alignment::Center, 16,
@@ -151,7 +153,7 @@ std::vector<Node> WeatherPanel::listening() const {
                     .withFont(Font::system(44, Weight::Light))
                     .withForeground(style::cyan())
                     .withPadding({.top = 28}),
-                text(tr("Listening for your station"))
+                text(tr(listening ? "Listening for your station" : "UDP port 50222 is busy"))
                     .withFont(Font::text(TextStyle::Title3, Weight::Semibold)),
                 text(tr("Discovery is automatic. Connect this computer to the same local network "
                         "as your station’s hub, and let incoming UDP on port 50222 through any "
@@ -159,7 +161,8 @@ std::vector<Node> WeatherPanel::listening() const {
                     .withFont(Font::text(TextStyle::Callout))
                     .withForeground(style::secondary())
                     .withMultilineAlignment(Alignment::Center),
-                text(tr("Listening on UDP 50222 • No cloud login"))
+                text(tr(listening ? "Listening on UDP 50222 • No cloud login"
+                                  : "Skerrow tries again every 5 seconds • No cloud login"))
                     .withFont(Font::text(TextStyle::Caption))
                     .withForeground(style::secondary()),
                 std::move(retry)))
@@ -175,7 +178,10 @@ std::vector<Node> WeatherPanel::listening() const {
 Node WeatherPanel::footer() const {
     Color dot = style::secondary();
     std::string status = "Discovering stations";
-    if (const WeatherStation* station = m->station()) {
+    if (!m->listener().listening()) {
+        dot = style::orange();
+        status = "Port 50222 busy · trying again";
+    } else if (const WeatherStation* station = m->station()) {
         const bool stale = station->stale(m->now());
         dot = stale ? style::orange() : style::green();
         status = stale ? "Waiting for fresh observation" : "Local connection";

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <fcntl.h>
+#include <poll.h>
 #include <filesystem>
 #include <fstream>
 #include <netinet/in.h>
@@ -441,6 +442,142 @@ TEST_F(HeadlessTest, IgnoresUnknownArgumentsWithAWarning) {
     ASSERT_TRUE(refused);
     EXPECT_EQ(WEXITSTATUS(*refused), 2);
     EXPECT_TRUE(bad.err().starts_with("skerrow: unknown format: json")) << bad.err();
+}
+
+}  // namespace
+}  // namespace skerrow
+
+namespace skerrow {
+namespace {
+
+// Starts Skerrow headless with `stdoutFd` as its standard output and the test's home.
+pid_t spawnWithOutput(int stdoutFd, const fs::path& home, std::vector<std::string> arguments) {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, stdoutFd, STDOUT_FILENO);
+    std::vector<std::string> envText = {"XDG_CONFIG_HOME=" + (home / "config").string(), "DISPLAY=",
+                                        "WAYLAND_DISPLAY="};
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        const std::string text = *entry;
+        if (!text.starts_with("XDG_CONFIG_HOME=") && !text.starts_with("DISPLAY=") &&
+            !text.starts_with("WAYLAND_DISPLAY=")) {
+            envText.push_back(text);
+        }
+    }
+    std::vector<char*> envp;
+    for (auto& e : envText) {
+        envp.push_back(e.data());
+    }
+    envp.push_back(nullptr);
+    arguments.insert(arguments.begin(), SKERROW_EXECUTABLE);
+    std::vector<char*> argv;
+    for (auto& a : arguments) {
+        argv.push_back(a.data());
+    }
+    argv.push_back(nullptr);
+    pid_t pid = -1;
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    return spawned == 0 ? pid : -1;
+}
+
+// A status bar that stops reading leaves a full pipe: the model goes on (the diagnostic
+// file follows the packets), SIGTERM still ends the run, and when the reader comes back it
+// gets the newest line, not the ones it missed.
+TEST_F(HeadlessTest, AReaderThatStopsReadingHoldsNothingUp) {
+    SKIP_WHEN_THE_PORT_IS_SHARED();
+    int out[2];
+    ASSERT_EQ(pipe2(out, O_CLOEXEC), 0);
+    // Fill the pipe, then hand its end over blocking, as a status bar does.
+    ASSERT_EQ(fcntl(out[1], F_SETFL, O_NONBLOCK), 0);
+    const std::string junk = "junk\n";
+    while (write(out[1], junk.data(), junk.size()) == static_cast<ssize_t>(junk.size())) {
+    }
+    ASSERT_EQ(fcntl(out[1], F_SETFL, 0), 0);
+    const fs::path status = home / "status.json";
+    const pid_t pid = spawnWithOutput(
+        out[1], home, {"--headless", "--format=tsv", "--diagnostic-output", status.string()});
+    close(out[1]);
+    ASSERT_GT(pid, 0);
+    ASSERT_TRUE(test::eventually([] { return test::udpPortInUse(50222); }, 5s));
+
+    const test::UdpSender sender(50222);
+    for (int celsius = 10; celsius < 20; ++celsius) {
+        std::string packet = observation("ST-00000001");
+        packet.replace(packet.find("21.6"), 4, std::to_string(celsius));
+        ASSERT_TRUE(sender.send(packet));
+    }
+    EXPECT_TRUE(test::eventually([&] {
+        const auto json = readJson(status);
+        return json && (*json)["temperature_c"] == 19;
+    })) << "the diagnostic file stood still";
+
+    // The reader comes back and reads until the newest line shows.
+    std::string text;
+    const auto drain = [&] {
+        char buffer[4096];
+        pollfd entry{.fd = out[0], .events = POLLIN, .revents = 0};
+        while (poll(&entry, 1, 10) == 1) {
+            const ssize_t n = read(out[0], buffer, sizeof buffer);
+            if (n <= 0) {
+                return;
+            }
+            text.append(buffer, static_cast<std::size_t>(n));
+        }
+    };
+    EXPECT_TRUE(test::eventually([&] {
+        drain();
+        return text.find("66°F\t") != std::string::npos;
+    }, 5s));
+
+    kill(pid, SIGTERM);
+    int exitStatus = -1;
+    const bool ended = test::eventually([&] { return waitpid(pid, &exitStatus, WNOHANG) == pid; }, 5s);
+    if (!ended) {
+        kill(pid, SIGKILL);
+        waitpid(pid, &exitStatus, 0);
+    }
+    ASSERT_TRUE(ended);
+    EXPECT_TRUE(WIFEXITED(exitStatus) && WEXITSTATUS(exitStatus) == 0) << exitStatus;
+    drain();
+    close(out[0]);
+    std::vector<std::string> shown;
+    for (const std::string& line : lines(text)) {
+        if (line != "junk") {
+            shown.push_back(line);
+        }
+    }
+    EXPECT_EQ(shown, std::vector<std::string>{"66°F\tST-00000001 · Live LAN weather"});
+}
+
+// The same with the reader gone for good: SIGTERM ends the run while a line waits.
+TEST_F(HeadlessTest, SigtermEndsTheRunWhileTheReaderSleeps) {
+    SKIP_WHEN_THE_PORT_IS_SHARED();
+    int out[2];
+    ASSERT_EQ(pipe2(out, O_CLOEXEC), 0);
+    ASSERT_EQ(fcntl(out[1], F_SETFL, O_NONBLOCK), 0);
+    while (write(out[1], "x", 1) == 1) {
+    }
+    ASSERT_EQ(fcntl(out[1], F_SETFL, 0), 0);
+    const fs::path status = home / "status.json";
+    const pid_t pid = spawnWithOutput(
+        out[1], home, {"--headless", "--format=waybar", "--diagnostic-output", status.string()});
+    close(out[1]);
+    ASSERT_GT(pid, 0);
+    ASSERT_TRUE(test::eventually([] { return test::udpPortInUse(50222); }, 5s));
+    ASSERT_TRUE(test::UdpSender(50222).send(observation("ST-00000001")));
+    // Taken in, so its line has met the full pipe.
+    EXPECT_TRUE(test::eventually([&] { return readJson(status).has_value(); }));
+    kill(pid, SIGTERM);
+    int exitStatus = -1;
+    const bool ended = test::eventually([&] { return waitpid(pid, &exitStatus, WNOHANG) == pid; }, 5s);
+    if (!ended) {
+        kill(pid, SIGKILL);
+        waitpid(pid, &exitStatus, 0);
+    }
+    close(out[0]);
+    ASSERT_TRUE(ended);
+    EXPECT_TRUE(WIFEXITED(exitStatus) && WEXITSTATUS(exitStatus) == 0) << exitStatus;
 }
 
 }  // namespace

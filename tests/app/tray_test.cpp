@@ -312,6 +312,33 @@ TEST_F(Tray, APortHeldByAnotherProgramShowsTheErrorFace) {
     EXPECT_TRUE(app.waitForExit());
 }
 
+// The port held by another program at start and freed later: the desktop application
+// tries again by itself, and meanwhile its tooltip says so instead of "Discovering".
+TEST_F(Tray, RetriesAPortHeldAtStartByItself) {
+    if (test::udpPortInUse(50222)) {
+        GTEST_SKIP() << "another program listens on UDP 50222 (a running Skerrow?)";
+    }
+    ASSERT_TRUE(QDBusConnection::sessionBus().isConnected()) << "run under dbus-run-session";
+    int held = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(50222), .sin_addr = {htonl(INADDR_ANY)}, .sin_zero = {}};
+    ASSERT_EQ(bind(held, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    test::ChildProcess app({SKERROW_EXECUTABLE}, environment());
+    const QString service = QStringLiteral("org.kde.StatusNotifierItem-%1-1").arg(app.pid());
+    ASSERT_TRUE(until([&] { return QDBusConnection::sessionBus().interface()->isServiceRegistered(service).value(); }))
+        << app.err();
+    EXPECT_EQ(toolTip(service).text,
+              QStringLiteral("—°\nSkerrow · UDP port 50222 is busy · trying again every 5 seconds"));
+    close(held);
+    EXPECT_TRUE(until([&] { return toolTip(service).text == QStringLiteral("—°\nSkerrow · Discovering local stations"); },
+                      15s))
+        << toolTip(service).text.toStdString();
+    EXPECT_TRUE(test::udpPortInUse(50222));
+    app.signal(SIGTERM);
+    const auto exit = app.waitForExit();
+    ASSERT_TRUE(exit);
+    EXPECT_TRUE(WIFEXITED(*exit) && WEXITSTATUS(*exit) == 0) << app.err();
+}
+
 }  // namespace
 }  // namespace skerrow
 

@@ -89,13 +89,39 @@ TEST(PacketParser, RejectsDatagramsThatAreNoUsablePacket) {
         {"ob of 2", R"({"type":"rapid_wind","serial_number":"ST-1","ob":[1,2]})"},
         {"ob time null", R"({"type":"rapid_wind","serial_number":"ST-1","ob":[null,2,3]})"},
         {"ob not array", R"({"type":"rapid_wind","serial_number":"ST-1","ob":"1,2,3"})"},
-        {"nested 33 deep", R"({"type":"device_status","serial_number":"ST-1","x":)" +
-                               std::string(32, '[') + std::string(32, ']') + "}"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_FALSE(decode(c.text));
     }
+}
+
+// One limit on both roads: the fast reader, and the tree's reader that takes numbers the
+// fast one cannot (an integer beyond 64 bits sends a packet there). Depth counts the arrays
+// and objects around the deepest value, the packet's own object included.
+TEST(PacketParser, AcceptsValuesInsideUpTo32LevelsOnEitherRoad) {
+    const auto nested = [](std::size_t depth, const std::string& number, const std::string& inner) {
+        return R"({"type":"device_status","serial_number":"ST-1","n":)" + number +
+               R"(,"brackets in text \" [[[[":"{{{{","x":)" + std::string(depth - 1, '[') + inner +
+               std::string(depth - 1, ']') + R"(,"m":)" + number + "}";
+    };
+    for (const char* number : {"1", "18446744073709551616"}) {
+        for (const std::size_t depth : {31U, 32U, 33U}) {
+            SCOPED_TRACE(std::string(number) + " at depth " + std::to_string(depth));
+            const bool within = depth <= PacketParser::kMaxNesting;
+            EXPECT_EQ(decode(nested(depth, number, "1")).has_value(), within);
+            // An empty array or object at the bottom adds no level, and spaces change nothing.
+            EXPECT_EQ(decode(nested(depth, number, "[ ]")).has_value(), within);
+            EXPECT_EQ(decode(nested(depth, number, "{}")).has_value(), within);
+        }
+    }
+    // Objects all the way down.
+    std::string objects = R"({"type":"device_status","serial_number":"ST-1","x":)";
+    for (std::size_t level = 2; level < 32; ++level) {
+        objects += R"({"a":)";
+    }
+    EXPECT_TRUE(decode(objects + R"({"a":{}})" + std::string(30, '}') + "}"));
+    EXPECT_FALSE(decode(objects + R"({"a":{"b":1}})" + std::string(30, '}') + "}"));
 }
 
 TEST(PacketParser, AcceptsWhatOnlyLaterStagesJudge) {
@@ -113,8 +139,6 @@ TEST(PacketParser, AcceptsWhatOnlyLaterStagesJudge) {
         R"({"type":"hub_status","serial_number":"anything at all"})",
         R"({"type":"rapid_wind","serial_number":"ST-1","ob":[0,1,2]})",
         R"({"type":"obs_st","serial_number":"ST-1","obs":[)" + row(-5) + ",[]]}",
-        R"({"type":"device_status","serial_number":"ST-1","x":)" + std::string(31, '[') +
-            std::string(31, ']') + R"(,"brackets in text \" [[[[":"{{{{"})",
     };
     for (const std::string& text : accepted) {
         SCOPED_TRACE(text);

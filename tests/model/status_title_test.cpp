@@ -47,6 +47,11 @@ TEST(StatusTitle, FollowsTheSelectedStation) {
          {"—°", false, "ST-1 · Waiting for fresh data", "Station temperature —°"}},
         {"selection not heard", [&] { model->setSelectedID("ST-2"); },
          {"—°", false, "Skerrow · Discovering local stations", "Station temperature —°"}},
+        {"listener down, station known", [&] { model->setSelectedID(""); model->listener().stop(); },
+         {"—°", false, "Skerrow · UDP port 50222 is busy · trying again every 5 seconds",
+          "Station temperature —°"}},
+        {"listening again", [&] { model->start(); },
+         {"—°", false, "ST-1 · Waiting for fresh data", "Station temperature —°"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

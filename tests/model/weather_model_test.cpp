@@ -182,6 +182,33 @@ TEST_F(WeatherModelTest, AdmitsOnlyStationSerialsUpToTheLimit) {
     EXPECT_EQ(changed, 1);
 }
 
+// 64 made-up serials must not lock the user's own station out until restart.
+TEST_F(WeatherModelTest, AdmitsTheSavedSelectionEvenWhenTheTableIsFull) {
+    preferences->setText("station", "ST-REAL");
+    model = make();
+    test::UdpSender sender(model->listener().boundPort());
+    for (int i = 0; i < 64; ++i) {
+        const std::string serial = "ST-FAKE" + std::string(i < 10 ? "0" : "") + std::to_string(i);
+        ASSERT_TRUE(sender.send(observation(serial)));
+    }
+    ASSERT_TRUE(queue->runUntil([&] { return model->stations().size() == 64; }));
+    changed = 0;
+    ASSERT_TRUE(sender.send(observation("ST-REAL", 0, "12.5")));
+    ASSERT_TRUE(queue->runUntil([&] { return model->stations().contains("ST-REAL"); }));
+    EXPECT_EQ(model->stations().size(), 65U);
+    ASSERT_NE(model->station(), nullptr);
+    EXPECT_EQ(model->station()->temperature(), 12.5);
+    EXPECT_EQ(changed, 1);
+
+    // The limit itself is unchanged: a 66th station, or a second chosen one, stays out.
+    ingest(observation("ST-OTHER"));
+    EXPECT_FALSE(model->stations().contains("ST-OTHER"));
+    model->setSelectedID("ST-OTHER");
+    ingest(observation("ST-OTHER"));
+    EXPECT_FALSE(model->stations().contains("ST-OTHER"));
+    EXPECT_EQ(model->stations().size(), 65U);
+}
+
 TEST_F(WeatherModelTest, StoredPacketsStayWithinTheWorstCase) {
     // Every station and hub slot filled with packets of the largest size, twice over.
     const auto largest = [](std::string head) {
@@ -333,6 +360,22 @@ TEST_F(WeatherModelTest, DatagramsReachIngestThroughTheMainQueue) {
     EXPECT_EQ(queue->runPosted(), 1U);
 }
 
+// Many batches over the real socket: every packet arrives once and in order, whatever way
+// the listener's reads split them into batches.
+TEST_F(WeatherModelTest, DatagramsArriveWholeAndInOrderAcrossBatches) {
+    test::UdpSender sender(model->listener().boundPort());
+    constexpr int kPackets = 200;
+    for (int i = 1; i <= kPackets; ++i) {
+        ASSERT_TRUE(sender.send(R"({"type":"evt_precip","serial_number":"ST-1","evt":[)" +
+                                std::to_string(i) + "]}"));
+        if (i % 50 == 0) {  // some interleaving of reads and deliveries
+            ASSERT_TRUE(queue->runUntil([&] { return model->packetsTaken() == static_cast<std::uint64_t>(i); }));
+        }
+    }
+    EXPECT_EQ(model->packetsTaken(), static_cast<std::uint64_t>(kPackets));
+    EXPECT_EQ(model->stations().at("ST-1").rainStart, kPackets);  // the last one read came last
+}
+
 // ---- diagnostic output ----------------------------------------------------------------
 
 class DiagnosticOutputTest : public WeatherModelTest {
@@ -359,15 +402,18 @@ TEST_F(DiagnosticOutputTest, DescribesTheStationOfTheLatestPacket) {
     model = make({"skerrow", "--diagnostic-output", file.string(), "--diagnostic-output", "x"});
 
     ingest(hubStatus("HB-1"));
+    model->waitForDiagnostics();
     EXPECT_FALSE(fs::exists(file));
 
     ingest(R"({"type":"rapid_wind","serial_number":"ST-00000001","ob":[1699999999,1,2]})");
+    model->waitForDiagnostics();
     Json status = read(file);
     EXPECT_EQ(status, Json::parse(R"({"station":"ST-00000001","packet_types":["rapid_wind"],
         "temperature_c":null,"observation_received":false,"last_seen":1700000000.0})"));
 
     queue->advance(0.25);
     ingest(observation("ST-00000001"));
+    model->waitForDiagnostics();
     status = read(file);
     EXPECT_EQ(status["packet_types"], Json::parse(R"(["obs_st","rapid_wind"])"));
     EXPECT_EQ(status["temperature_c"], 21.6);
@@ -375,6 +421,7 @@ TEST_F(DiagnosticOutputTest, DescribesTheStationOfTheLatestPacket) {
     EXPECT_EQ(status["last_seen"], 1700000000.25);
 
     ingest(observation("ST-00000002", 0, "null"));
+    model->waitForDiagnostics();
     status = read(file);
     EXPECT_EQ(status["station"], "ST-00000002");
     EXPECT_EQ(status["temperature_c"], nullptr);
@@ -387,12 +434,14 @@ TEST_F(DiagnosticOutputTest, DescribesTheStationOfTheLatestPacket) {
 TEST_F(DiagnosticOutputTest, WritesNothingWithoutAUsablePath) {
     model = make({"skerrow", "--diagnostic-output"});
     ingest(observation("ST-00000001"));
+    model->waitForDiagnostics();
     EXPECT_TRUE(fs::is_empty(folder));
 
     const fs::path missing = folder / "no-such-folder" / "status.json";
     model = make({"skerrow", "--diagnostic-output", missing.string()});
     changed = 0;
     ingest(observation("ST-00000001"));
+    model->waitForDiagnostics();
     EXPECT_FALSE(fs::exists(missing.parent_path()));
     EXPECT_EQ(model->stations().size(), 1U);
     EXPECT_EQ(changed, 1);
@@ -403,6 +452,7 @@ TEST_F(DiagnosticOutputTest, ResolvesARelativePathAgainstTheWorkingDirectory) {
     fs::current_path(folder);
     model = make({"skerrow", "--diagnostic-output", "relative.json"});
     ingest(observation("ST-00000001"));
+    model->waitForDiagnostics();
     fs::current_path(before);
     EXPECT_EQ(read(folder / "relative.json")["station"], "ST-00000001");
 }

@@ -52,11 +52,14 @@ TEST_F(UDPListenerTest, DeliversEachDatagramWithItsSenderOnTheWorkerThread) {
     ASSERT_TRUE(inbox.waitFor(1));
     ASSERT_TRUE(second.send(std::string(60000, 'x')));
     ASSERT_TRUE(inbox.waitFor(2));
+    ASSERT_TRUE(first.send("three"));  // the sender's text is kept between datagrams
+    ASSERT_TRUE(inbox.waitFor(3));
     const auto items = inbox.items();
     EXPECT_EQ(items[0].bytes, "one");
     EXPECT_EQ(items[0].address, "127.0.0.1");
     EXPECT_EQ(items[1].bytes.size(), 60000U);
     EXPECT_EQ(items[1].address, "127.0.0.2");
+    EXPECT_EQ(items[2].address, "127.0.0.1");
     EXPECT_NE(items[0].thread, std::this_thread::get_id());
 }
 

@@ -369,6 +369,14 @@ TEST_F(PanelTest, RetryListenerReplacesOrClearsTheError) {
     panel = WeatherPanel(model, {.dates = dates});
     const std::string failure = "Can’t listen on UDP 50222: Address already in use";
     ASSERT_NE(findText(panel.body(), failure), nullptr);
+    // While the port is taken no text claims that Skerrow listens or discovers.
+    for (const std::string& text : texts(panel.body())) {
+        EXPECT_EQ(text.find("Listening"), std::string::npos) << text;
+        EXPECT_EQ(text.find("Discovering"), std::string::npos) << text;
+    }
+    EXPECT_NE(findText(panel.body(), "UDP port 50222 is busy"), nullptr);
+    EXPECT_NE(findText(panel.body(), "Skerrow tries again every 5 seconds • No cloud login"), nullptr);
+    EXPECT_NE(findText(panel.body(), "Port 50222 busy · trying again"), nullptr);
 
     loginItem->failure = std::make_error_code(std::errc::permission_denied);
     model->setLogin(true);
@@ -379,6 +387,8 @@ TEST_F(PanelTest, RetryListenerReplacesOrClearsTheError) {
     findText(panel.body(), "Retry listener")->control->action();
     EXPECT_EQ(model->error(), std::nullopt);
     EXPECT_EQ(findText(panel.body(), failure), nullptr);
+    EXPECT_NE(findText(panel.body(), "Listening for your station"), nullptr);
+    EXPECT_NE(findText(panel.body(), "Discovering stations"), nullptr);
 }
 
 TEST(DateTexts, FollowLocaleAndTimeZone) {
