@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loss-free intake side by side: datagrams from the hub simulator (the hub's usual mix,
 // three stations) over loopback into each contender, at a ladder of rates, each contender
 // on one receiving core and the sender on another:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The listener plus decoding on loopback, fed with the hub's usual mix at fixed rates from
 // a sender on another core (SKERROW_BENCH_SENDER_CPU; pin the rest with taskset). Reports
 // the rate the sender really reached, the datagrams delivered per second and how many were

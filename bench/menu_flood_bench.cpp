@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a flood of calls to the tray menu costs the application, in one run: how long a
 // property Get takes when the bus is quiet and when it waits behind GetGroupProperties calls
 // with many ids or many property names, what each flood is answered, the application's

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The smallest useful listener, for comparison: receive, json.loads, keep the latest packet
 # of each device and type. Prints its port, then, once a second has passed without a
 # datagram after the first, the number it received.

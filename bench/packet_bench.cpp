@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cost of one datagram of the hub's usual mix: reading it as the listener does and applying
 // it as ingest does; beside it the sorted, indented text made when the panel shows one, and
 // the road through a tree (decode() and apply() of a tree), which tests and tools take.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Building the whole panel tree for a full station with events and expanded diagnostics,
 // right after launch and with a full day of history (the since-launch rows and graphs), in
 // the same run so the two compare.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How fast a click on the tray item opens the popup, quiet and during a flood of datagrams,
 // in the same run: the real application on a virtual X server and a private session bus,
 // clicked through the status notifier's Activate. Reports the time until the call returns

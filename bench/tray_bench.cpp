@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tray item's updates on the main thread: a new title's label and tooltip with their
 // change signals on the session bus, an unchanged title (no signals), a new icon (every
 // offered size drawn and converted), and the one size a docking tray uses.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The on-screen panel update: rebuilding the tree and reconciling it with the widgets,
 // with the layout and painting that follow, for a tick with unchanged data and for one new
 // observation. Runs on the offscreen platform. Each runs twice in the same run: right after

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The compile and link hardening Debian builds its packages with, in the optimized builds
 # (the default, RelWithDebInfo, is what the Debian package is made from). Position-independent
 # executables everywhere. Sanitizer and fuzzing builds take none of the rest: the checked copies

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any datagram: read it with the fast reader and judge it again with the JSON tree's reader,
 // which must agree on the verdict, the members and the numbers; then fold what is accepted
 // into a station twice, as a repeated packet would be, and print what the panel shows.

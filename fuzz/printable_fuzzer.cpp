@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any text from the network: what printable() makes of it is valid UTF-8 with none of the
 // characters it escapes, and reading its escapes back gives the original bytes, so that no
 // two texts print the same and no escape can be faked.

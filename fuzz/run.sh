@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the fuzzers for a bounded time in all: half of it for decode/apply, seeded from the
 # captured datagrams, a quarter each for the settings text and printable().
 # usage: fuzz/run.sh BUILD_DIR [SECONDS]

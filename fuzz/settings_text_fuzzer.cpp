@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any settings file's text: what is read from it is written and read again unchanged (keys
 // that are not valid UTF-8 once made valid, with U+FFFD), with nothing unreadable; and any set of texts under valid keys is written so
 // that it reads back exactly, with nothing reported unreadable.

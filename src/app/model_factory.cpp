@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/model_factory.hpp"
 
 #include "app/app_info.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tray style preference of the weather model.
 #include "model/weather_model.hpp"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "panel/alert_settings_group.hpp"
 
 #include <charconv>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "panel/weather_panel.hpp"
 
 #include "panel/panel_style.hpp"

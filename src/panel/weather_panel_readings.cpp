@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the panel adds to the station's readings: the unit of each quantity, the station
 // elevation, feels-like, sea-level pressure and its tendency, and the summaries and graphs
 // of what was heard since launch.

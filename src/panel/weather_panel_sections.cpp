@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sections of the content column: settings, current conditions, events, diagnostics.
 #include <algorithm>
 #include <charconv>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A test that runs the real application: a private runtime folder (mode 0700, where the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application on a real X server (run under xvfb-run) with a real system tray (trayer):
 // it docks its icon, "--show-popover" opens the panel, packets change the title, clicks
 // close the popup, a second launch reopens it, and "Quit" ends the process. On a private

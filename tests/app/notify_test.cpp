@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application's alerts as desktop notifications, on a private session bus without
 // activatable services and a virtual X server: against a small notification server of the
 // test's own that records every call, and end to end against dunst.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application's status notifier item on a private session bus and a virtual X server,
 // against a small watcher of the test's own: registration when the watcher appears late and
 // again after it restarts, the properties as packets arrive, change signals only for

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Run inside a Wayland session whose compositor offers the layer shell: a frameless window
 // made a layer surface the way Skerrow's popup is, from which a choice's list, a tooltip
 // and a menu open. A compositor ends the connection of a client whose popup has no parent,

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The popup on a wlroots compositor with a bar: headless sway with waybar (whose tray hosts
 # Skerrow's item), at output scale 1 and 1.75, as a layer surface and as a window the
 # compositor places. The popup must lie wholly inside the area the bar leaves free (sway's

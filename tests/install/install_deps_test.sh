@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # scripts/install-deps reads each package's state from dpkg: a package whose triggers have not
 # run yet (triggers-pending) is installed; one that is half set up is not. The check runs on a
 # copy of this computer's dpkg database (DPKG_ADMINDIR) with one package's state changed, as an

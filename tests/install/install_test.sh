@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a staging root and checks what desktops, software centres, man,
 # bash and systemd read there.
 #   install_test.sh BUILD_DIR WORK_DIR SOURCE_DIR

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package, installs it with apt into a fresh, minimal Debian 12 root made by
 # mmdebstrap (apt resolves the dependencies from Debian's archive, as on a new computer), and
 # runs skerrow there: --version, and --screenshot without a display. Before that, lintian (this

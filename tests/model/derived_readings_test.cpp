@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Derived readings against the published tables they come from.
 #include <cmath>
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Units per quantity, the locale's first-run units, the readings derived in the model and
 // what it keeps since launch.
 #include <gtest/gtest.h>

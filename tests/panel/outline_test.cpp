@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole-panel outlines for the canonical states, compared with reviewed files in outlines/.
 // Set SKERROW_UPDATE_OUTLINES=1 to rewrite the files after an intended change.
 #include <cstdlib>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rows the panel computes on this computer: feels-like, sea-level pressure, tendency,
 // and what was heard since launch; and the settings of units per quantity.
 #include "panel_fixture.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // main() for widget tests: an offscreen QApplication, set up before test discovery runs,
 // so the tests need no display.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/wayland/layer_shell_popup.hpp"
 
 #include <QtWaylandClient/QWaylandClientExtensionTemplate>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Status texts must read at the WCAG 2 minimum of 4.5:1 in light and dark palettes.
 #include <QApplication>
 #include <QPalette>

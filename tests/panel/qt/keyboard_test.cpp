@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The panel from the keyboard, with key events delivered through the window system's path.
 #include <QAbstractItemView>
 #include <QApplication>

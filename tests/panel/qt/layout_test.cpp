@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The panel's geometry with text from the network and the desktop's own fonts: nothing may
 // stick out of the panel or be given less room than it needs. The suite also runs under
 // QT_SCALE_FACTOR 1.25, 1.5 and 2 (see CMakeLists.txt).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The gear opens Settings in view, wherever the content was scrolled to.
 #include <QApplication>
 #include <QScrollArea>
