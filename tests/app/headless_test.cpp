@@ -265,6 +265,37 @@ TEST_F(HeadlessTest, RetriesAPortHeldAtStartAndSaysWhenItListens) {
     EXPECT_TRUE(WIFEXITED(*exit) && WEXITSTATUS(*exit) == 0);
 }
 
+// Starts Skerrow headless with `stdoutFd` as its standard output and the test's home.
+pid_t spawnWithOutput(int stdoutFd, const fs::path& home, std::vector<std::string> arguments) {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, stdoutFd, STDOUT_FILENO);
+    std::vector<std::string> envText = {"XDG_CONFIG_HOME=" + (home / "config").string(), "DISPLAY=",
+                                        "WAYLAND_DISPLAY="};
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        const std::string text = *entry;
+        if (!text.starts_with("XDG_CONFIG_HOME=") && !text.starts_with("DISPLAY=") &&
+            !text.starts_with("WAYLAND_DISPLAY=")) {
+            envText.push_back(text);
+        }
+    }
+    std::vector<char*> envp;
+    for (auto& e : envText) {
+        envp.push_back(e.data());
+    }
+    envp.push_back(nullptr);
+    arguments.insert(arguments.begin(), SKERROW_EXECUTABLE);
+    std::vector<char*> argv;
+    for (auto& a : arguments) {
+        argv.push_back(a.data());
+    }
+    argv.push_back(nullptr);
+    pid_t pid = -1;
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    return spawned == 0 ? pid : -1;
+}
+
 // A status bar that reloads closes its end of the pipe; the children of some bars have
 // SIGPIPE ignored, of others not.
 TEST_F(HeadlessTest, QuitsWithinASecondWhenTheReaderGoesAwayWhateverSigpipesDisposition) {
@@ -274,35 +305,12 @@ TEST_F(HeadlessTest, QuitsWithinASecondWhenTheReaderGoesAwayWhateverSigpipesDisp
         SCOPED_TRACE(format);
         int out[2];
         ASSERT_EQ(pipe2(out, O_CLOEXEC), 0);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-        const std::string config = "XDG_CONFIG_HOME=" + (home / "config").string();
-        std::vector<std::string> envText = {config, "DISPLAY=", "WAYLAND_DISPLAY="};
-        for (char** entry = environ; *entry != nullptr; ++entry) {
-            const std::string text = *entry;
-            if (!text.starts_with("XDG_CONFIG_HOME=") && !text.starts_with("DISPLAY=") &&
-                !text.starts_with("WAYLAND_DISPLAY=")) {
-                envText.push_back(text);
-            }
-        }
-        std::vector<char*> envp;
-        for (auto& e : envText) {
-            envp.push_back(e.data());
-        }
-        envp.push_back(nullptr);
-        std::string program = SKERROW_EXECUTABLE;
-        std::string headless = "--headless";
-        std::string formatOption = std::string("--format=") + format;
-        char* argv[] = {program.data(), headless.data(), formatOption.data(), nullptr};
         // An ignored signal stays ignored across exec.
         const auto previous = ::signal(SIGPIPE, disposition);
-        pid_t pid = -1;
-        const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv, envp.data());
+        const pid_t pid = spawnWithOutput(out[1], home, {"--headless", std::string("--format=") + format});
         ::signal(SIGPIPE, previous);
-        posix_spawn_file_actions_destroy(&actions);
         close(out[1]);
-        ASSERT_EQ(spawned, 0);
+        ASSERT_GT(pid, 0);
 
         std::string first;
         char c = 0;
@@ -450,37 +458,6 @@ TEST_F(HeadlessTest, IgnoresUnknownArgumentsWithAWarning) {
 
 namespace skerrow {
 namespace {
-
-// Starts Skerrow headless with `stdoutFd` as its standard output and the test's home.
-pid_t spawnWithOutput(int stdoutFd, const fs::path& home, std::vector<std::string> arguments) {
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, stdoutFd, STDOUT_FILENO);
-    std::vector<std::string> envText = {"XDG_CONFIG_HOME=" + (home / "config").string(), "DISPLAY=",
-                                        "WAYLAND_DISPLAY="};
-    for (char** entry = environ; *entry != nullptr; ++entry) {
-        const std::string text = *entry;
-        if (!text.starts_with("XDG_CONFIG_HOME=") && !text.starts_with("DISPLAY=") &&
-            !text.starts_with("WAYLAND_DISPLAY=")) {
-            envText.push_back(text);
-        }
-    }
-    std::vector<char*> envp;
-    for (auto& e : envText) {
-        envp.push_back(e.data());
-    }
-    envp.push_back(nullptr);
-    arguments.insert(arguments.begin(), SKERROW_EXECUTABLE);
-    std::vector<char*> argv;
-    for (auto& a : arguments) {
-        argv.push_back(a.data());
-    }
-    argv.push_back(nullptr);
-    pid_t pid = -1;
-    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    return spawned == 0 ? pid : -1;
-}
 
 // A status bar that stops reading leaves a full pipe: the model goes on (the diagnostic
 // file follows the packets), SIGTERM still ends the run, and when the reader comes back it
