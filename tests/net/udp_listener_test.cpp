@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -179,9 +180,16 @@ TEST_F(UDPListenerTest, RestartsOnTheSamePortRightAfterStop) {
     EXPECT_FALSE(neighbour->start());
 
     neighbour.reset();
+    // A stopped listener's socket closes on its own thread a moment later; until then the
+    // kernel may hand a datagram for the shared port to it, so the sender tries again.
     UdpSender sender(port);
-    ASSERT_TRUE(sender.send("after restart"));
-    ASSERT_TRUE(inbox.waitFor(1));
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    bool received = false;
+    while (!received && std::chrono::steady_clock::now() < deadline) {
+        ASSERT_TRUE(sender.send("after restart"));
+        received = inbox.waitFor(1, std::chrono::milliseconds(200));
+    }
+    ASSERT_TRUE(received);
     EXPECT_EQ(inbox.items()[0].bytes, "after restart");
 }
 
