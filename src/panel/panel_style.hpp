@@ -14,6 +14,9 @@ inline Color blue(double opacity = 1.0) { return {ColorName::Blue, opacity}; }
 inline Color green() { return {ColorName::Green}; }
 inline Color orange() { return {ColorName::Orange}; }
 
+// The application's icon, by its name in the icon theme (the desktop entry's id).
+inline constexpr const char* kAppIcon = "com.pellbrook.Skerrow";
+
 // A rounded rectangle with continuous corners, filled with the primary colour.
 inline Background roundedFill(double radius, double opacity) {
     return {.radius = radius, .continuousCorners = true, .fill = primary(opacity)};

@@ -38,6 +38,10 @@ Node symbol(std::string name) {
     return {.kind = Kind::Symbol, .symbol = std::move(name)};
 }
 
+Node image(std::string iconName, double size) {
+    return {.kind = Kind::Image, .image = std::move(iconName), .frame = {.width = size, .height = size}};
+}
+
 Node label(std::string symbolName, std::string title) {
     return {.kind = Kind::Label, .text = std::move(title), .symbol = std::move(symbolName)};
 }
@@ -111,6 +115,7 @@ const char* kindName(Kind kind) {
         case Kind::Disclosure: return "Disclosure";
         case Kind::Text: return "Text";
         case Kind::Symbol: return "Symbol";
+        case Kind::Image: return "Image";
         case Kind::Label: return "Label";
         case Kind::Spacer: return "Spacer";
         case Kind::Divider: return "Divider";
@@ -235,6 +240,9 @@ void describe(const Node& node, int depth, std::ostringstream& out) {
     }
     if (!node.symbol.empty()) {
         out << " symbol=" << node.symbol;
+    }
+    if (!node.image.empty()) {
+        out << " image=" << node.image;
     }
     if (node.symbolRendering == SymbolRendering::Hierarchical) {
         out << " hierarchical";

@@ -16,7 +16,7 @@ namespace skerrow::panel {
 
 enum class Kind {
     VStack, HStack, ScrollView, Disclosure,                  // containers
-    Text, Symbol, Label, Spacer, Divider, Circle, Sparkline, // leaves
+    Text, Symbol, Image, Label, Spacer, Divider, Circle, Sparkline, // leaves
     Button, Picker, Toggle, TextField,                       // controls
 };
 
@@ -129,6 +129,7 @@ struct Node {
 
     std::string text;    // Text, Label, Button title, Picker/Toggle label, Disclosure title
     std::string symbol;  // Symbol, Label, Button image
+    std::string image;   // Image: an icon's name in the icon theme, drawn in its own colours
 
     // Containers.
     Alignment alignment = Alignment::Center;
@@ -190,6 +191,8 @@ Node disclosure(std::string id, std::string title, std::optional<bool> expanded,
                 std::function<void(bool)> expand, std::vector<Node> content);
 Node text(std::string content);
 Node symbol(std::string name);
+// An icon by its theme name, `size` logical pixels square.
+Node image(std::string iconName, double size);
 Node label(std::string symbolName, std::string title);
 Node spacer(std::optional<double> minLength = std::nullopt);
 Node divider();

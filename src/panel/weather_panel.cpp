@@ -59,10 +59,7 @@ Node WeatherPanel::header() const {
     settingsButton.control->buttonStyle = ButtonStyle::Borderless;
     settingsButton.control->tooltip = tr("Settings");
     return hstack(Alignment::Center, 9,
-                  nodes(symbol("cloud.sun.fill")
-                       .withHierarchicalRendering()
-                       .withForeground(style::cyan())
-                       .withFont(Font::text(TextStyle::Title2)),
+                  nodes(image(style::kAppIcon, 32),
                    vstack(Alignment::Leading, 2,
                           nodes(text(tr("Skerrow")).withFont(Font::text(TextStyle::Headline)),
                            text(tr("WEATHER FROM YOUR LAN"))

@@ -38,6 +38,31 @@ bool isBlank(QChar c) {
     return c.isSpace();
 }
 
+// Moves the lines of a right-aligned layout so that their last visible character, not a
+// blank after it, meets the right edge: "0 " ends where "12 %" ends. The blanks stay in the
+// text (to select and copy) and lie past the edge.
+void hangTrailingBlanks(QTextLayout& layout, int width) {
+    const QString& text = layout.text();
+    for (int i = 0; i < layout.lineCount(); ++i) {
+        QTextLine line = layout.lineAt(i);
+        const int start = line.textStart();
+        const int end = start + line.textLength();
+        int last = end;
+        while (last > start && isBlank(text[last - 1])) {
+            --last;
+        }
+        if (last == end || last == start) {
+            continue;
+        }
+        // Left to right only: there the blanks' advance lies after the last character.
+        const qreal blanks = line.cursorToX(end) - line.cursorToX(last);
+        const qreal shift = std::min(blanks, width - line.cursorToX(last));
+        if (blanks > 0 && shift > 0) {
+            line.setPosition(line.position() + QPointF(shift, 0));
+        }
+    }
+}
+
 }  // namespace
 
 PlainText::PlainText(QWidget* parent) : QWidget(parent) {
@@ -149,6 +174,9 @@ const QTextLayout& PlainText::layoutFor(int width) const {
         y += line.height();
     }
     layout_->endLayout();
+    if (alignment_ & Qt::AlignRight) {
+        hangTrailingBlanks(*layout_, std::max(1, width));
+    }
     layoutWidth_ = width;
     return *layout_;
 }

@@ -17,6 +17,7 @@
 #include <cmath>
 
 #include "panel/qt/choices.hpp"
+#include "panel/qt/icon_images.hpp"
 #include "panel/qt/plain_text.hpp"
 #include "panel/qt/symbol_images.hpp"
 
@@ -156,6 +157,39 @@ public:
         }
         applyFrame(this, node.frame);
     }
+};
+
+// An icon from the theme (or the program's own copy) in its own colours, drawn at the
+// frame's size for the screen's scale so it stays sharp.
+class ImageView : public QLabel, public View {
+public:
+    ImageView(const Node& node, QWidget* parent) : QLabel(parent), View(node.kind, node.id) {
+        setTextFormat(Qt::PlainText);
+        setAlignment(Qt::AlignCenter);
+    }
+    QWidget* widget() override { return this; }
+
+    void apply(const Node& node, const RenderContext& context) override {
+        const double side = node.frame.width.value_or(node.frame.height.value_or(
+            QFontInfo(resolveFont(node, context)).pixelSize() * kSymbolScale));
+        const int size = static_cast<int>(std::lround(side));
+        const qreal ratio = devicePixelRatioF();
+        if (node.image != name_ || size != size_ || ratio != ratio_) {
+            name_ = node.image;
+            size_ = size;
+            ratio_ = ratio;
+            setPixmap(IconImages::pixmap(node.image, size, ratio));
+        }
+        if (contentsMargins() != margins(node.padding)) {
+            setContentsMargins(margins(node.padding));
+        }
+        applyFrame(this, node.frame);
+    }
+
+private:
+    std::string name_;
+    int size_ = 0;
+    qreal ratio_ = 0;
 };
 
 // A symbol followed by a text, both in the node's colour. The text keeps to one line and
@@ -899,6 +933,7 @@ View* makeView(const Node& node, const RenderContext& context, QWidget* parent) 
         case Kind::Disclosure: view = new DisclosureView(node, parent); break;
         case Kind::Text: view = new TextView(node, parent); break;
         case Kind::Symbol: view = new SymbolView(node, parent); break;
+        case Kind::Image: view = new ImageView(node, parent); break;
         case Kind::Label: view = new LabelView(node, parent); break;
         case Kind::Spacer: view = new SpacerView(node, parent); break;
         case Kind::Divider: view = new DividerView(node, parent); break;

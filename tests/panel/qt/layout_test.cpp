@@ -5,9 +5,14 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QImage>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QToolButton>
+
+#include <algorithm>
+#include <map>
+#include <set>
 
 #include <gmock/gmock.h>
 
@@ -109,6 +114,45 @@ std::vector<std::string> geometry(const QWidget& host) {
         }
     }
     return out;
+}
+
+// The right edge of the ink of a text, in logical pixels from the left of `reference`:
+// the text alone drawn on a clear image, its rightmost column with any ink.
+double inkRight(QWidget& text, const QWidget& reference) {
+    const qreal ratio = text.devicePixelRatioF();
+    QImage image((QSizeF(text.size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    text.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    for (int x = image.width() - 1; x >= 0; --x) {
+        for (int y = 0; y < image.height(); ++y) {
+            if (qAlpha(image.pixel(x, y)) > 96) {
+                return text.mapTo(&reference, QPoint(0, 0)).x() + (x + 1) / ratio;
+            }
+        }
+    }
+    return -1;
+}
+
+// The value texts of the label–value rows, by the card (the stack) that holds their rows.
+std::map<const QWidget*, std::vector<PlainText*>> valuesByCard(const QWidget& host) {
+    std::map<const QWidget*, std::vector<PlainText*>> cards;
+    for (QWidget* widget : host.findChildren<QWidget*>()) {
+        auto* value = dynamic_cast<PlainText*>(widget);
+        if (value == nullptr || !value->selectable() || !value->isVisibleTo(&host)) {
+            continue;
+        }
+        const QWidget* row = value->parentWidget();
+        const auto siblings = row->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        const bool labelled = std::any_of(siblings.begin(), siblings.end(), [&](QWidget* sibling) {
+            const auto* label = dynamic_cast<PlainText*>(sibling);
+            return label != nullptr && !label->selectable() && label->x() < value->x();
+        });
+        if (labelled && row->parentWidget() != nullptr) {
+            cards[row->parentWidget()].push_back(value);
+        }
+    }
+    return cards;
 }
 
 class PanelLayout : public PanelTest {
@@ -260,6 +304,46 @@ TEST(Segment, GivesUpItsPaddingBeforeItsTitleIsElided) {
     segment.resize(segment.minimumSizeHint().width(), segment.height());
     EXPECT_TRUE(segment.elided());
     EXPECT_TRUE(segment.toolTip().contains(QStringLiteral("Fahrenheit · °F")));
+}
+
+}  // namespace
+}  // namespace skerrow::panel::test
+
+namespace skerrow::panel::test {
+namespace {
+
+// Values end on the value column whatever their text ends in: a unit, a digit, a mark, or
+// nothing after a number (a count, an index).
+TEST_F(PanelLayout, ValuesOfACardEndOnOneColumn) {
+    model->setShowSettings(false);
+    fullStation("ST-00000002", "HB-00000001", false);
+    observe("ST-00000002", 5, {{1, "null"}});  // no lull: "—"
+    model->setSelectedID("ST-00000002");
+    panel.setRaw(true);
+    const auto rendered = render(10);
+    const auto cards = valuesByCard(rendered->host);
+    std::size_t rows = 0;
+    std::set<QString> endings;
+    for (const auto& [card, values] : cards) {
+        if (values.size() < 2) {
+            continue;
+        }
+        std::vector<std::pair<double, QString>> edges;
+        for (PlainText* value : values) {
+            edges.emplace_back(inkRight(*value, *card), value->text());
+            endings.insert(value->text().right(1));
+        }
+        rows += values.size();
+        const double column = std::max_element(edges.begin(), edges.end())->first;
+        for (const auto& [edge, text] : edges) {
+            EXPECT_NEAR(edge, column, 1.5) << '"' << text.toStdString() << '"';
+        }
+    }
+    // The check saw the cases that matter: a row of each ending.
+    EXPECT_GE(rows, 20U);
+    for (const char* ending : {"%", "0", " ", "—"}) {
+        EXPECT_TRUE(endings.contains(QString::fromUtf8(ending))) << '"' << ending << '"';
+    }
 }
 
 }  // namespace

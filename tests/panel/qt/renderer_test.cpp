@@ -2,16 +2,24 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QIcon>
+#include <QImage>
+#include <QPainter>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
 
+#include "panel/panel_style.hpp"
+#include "panel/qt/icon_images.hpp"
 #include "panel/qt/panel_renderer.hpp"
 #include "panel/qt/plain_text.hpp"
 #include "panel/qt/views.hpp"
@@ -218,6 +226,79 @@ TEST_F(RendererTest, ValuesAreSelectedWithTheMouseAndCopied) {
     QTest::mouseRelease(wrapped, Qt::LeftButton, {},
                         QPoint(wrapped->width() - 1, wrapped->height() - 2));
     EXPECT_EQ(wrapped->selectedText(), QString::fromStdString(note));
+}
+
+}  // namespace
+}  // namespace skerrow::panel::test
+
+namespace skerrow::panel::test {
+namespace {
+
+// The header's mark: the application's icon, from the icon theme where the theme has it and
+// from the program's own copy where it has not, drawn for the screen's scale.
+TEST_F(RendererTest, HeaderShowsTheApplicationIcon) {
+    const QStringList searchPaths = QIcon::themeSearchPaths();
+    const QString themeName = QIcon::themeName();
+    const QString fallbackTheme = QIcon::fallbackThemeName();
+    QTemporaryDir themes;
+    ASSERT_TRUE(themes.isValid());
+
+    // A panel rendered anew, as the icon is looked up when the view is made.
+    const auto headerIcon = [&]() -> QImage {
+        QWidget window;
+        window.setFixedSize(390, 650);
+        PanelRenderer fresh(&window);
+        fresh.render(panel.body());
+        window.show();
+        QApplication::processEvents();
+        for (QLabel* candidate : window.findChildren<QLabel*>()) {
+            if (!candidate->pixmap().isNull() && candidate->size() == QSize(32, 32) &&
+                candidate->mapTo(&window, QPoint(0, 0)).y() < 60) {
+                return candidate->pixmap().toImage();
+            }
+        }
+        return {};
+    };
+    const qreal ratio = host.devicePixelRatioF();  // the screen's scale
+    const QSize pixels = (QSizeF(32, 32) * ratio).toSize();
+
+    // No theme knows it: the built-in copy, at the screen's own pixel size.
+    QIcon::setThemeSearchPaths({themes.path()});
+    QIcon::setThemeName(QStringLiteral("empty"));
+    QIcon::setFallbackThemeName(QStringLiteral("empty"));
+    const QImage bundled = headerIcon();
+    ASSERT_FALSE(bundled.isNull());
+    EXPECT_EQ(bundled.size(), pixels);
+    EXPECT_EQ(bundled.devicePixelRatio(), ratio);
+    EXPECT_EQ(bundled.convertToFormat(QImage::Format_ARGB32),
+              IconImages::bundled(style::kAppIcon).pixmap(QSize(32, 32), ratio).toImage().convertToFormat(QImage::Format_ARGB32));
+    // Not blank: its colours cover most of the square.
+    int inked = 0;
+    for (int y = 0; y < bundled.height(); ++y) {
+        for (int x = 0; x < bundled.width(); ++x) {
+            inked += qAlpha(bundled.pixel(x, y)) > 128 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(inked, bundled.width() * bundled.height() / 2);
+
+    // A theme that has it: the theme's.
+    const QString folder = themes.path() + QStringLiteral("/marked/32x32/apps");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QFile index(themes.path() + QStringLiteral("/marked/index.theme"));
+    ASSERT_TRUE(index.open(QIODevice::WriteOnly));
+    index.write("[Icon Theme]\nName=marked\nDirectories=32x32/apps\n\n[32x32/apps]\nSize=32\nType=Fixed\n");
+    index.close();
+    QImage red(32, 32, QImage::Format_ARGB32);
+    red.fill(Qt::red);
+    ASSERT_TRUE(red.save(folder + QStringLiteral("/") + QString::fromLatin1(style::kAppIcon) + QStringLiteral(".png")));
+    QIcon::setThemeName(QStringLiteral("marked"));
+    const QImage themed = headerIcon();
+    ASSERT_FALSE(themed.isNull());
+    EXPECT_EQ(themed.pixelColor(themed.width() / 2, themed.height() / 2), QColor(Qt::red));
+
+    QIcon::setThemeSearchPaths(searchPaths);
+    QIcon::setThemeName(themeName);
+    QIcon::setFallbackThemeName(fallbackTheme);
 }
 
 }  // namespace
