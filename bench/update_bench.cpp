@@ -88,6 +88,36 @@ void BM_UpdateForANewObservation(benchmark::State& state) {
 }
 BENCHMARK(BM_UpdateForANewObservation)->Arg(0)->Arg(kDay)->ArgName("history_minutes")->Unit(benchmark::kMicrosecond);
 
+// A device status of about 64 KiB, the size the raw packet view shows in full, that differs
+// from the one before it.
+std::string widePacket(int serial) {
+    std::string numbers;
+    for (int i = 0; numbers.size() < 60 * 1024; ++i) {
+        numbers += (i == 0 ? "" : ",") + std::to_string(serial * 7919 + i);
+    }
+    return R"({"serial_number":"ST-00054920","type":"device_status","hub_sn":"HB-00069665","uptime":)" +
+           std::to_string(serial) + R"(,"voltage":2.709,"rssi":-68,"samples":[)" + numbers + "]}";
+}
+
+// "All received data" open with 64 KiB packets: a tick that changes nothing, and a new wide
+// packet, each with the layout and painting that follow.
+void BM_RawDataOpen(benchmark::State& state) {
+    Screen screen;
+    screen.panel.setRaw(true);
+    int serial = 1;
+    screen.model->ingest(Json::parse(widePacket(serial)), "192.168.1.20");
+    screen.update();
+    const bool newPacket = state.range(0) != 0;
+    for (auto _ : state) {
+        screen.now += 1;
+        if (newPacket) {
+            screen.model->ingest(Json::parse(widePacket(++serial)), "192.168.1.20");
+        }
+        screen.update();
+    }
+}
+BENCHMARK(BM_RawDataOpen)->Arg(0)->Arg(1)->ArgName("new_packet")->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
