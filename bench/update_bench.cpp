@@ -6,6 +6,9 @@
 // rows and graphs, so the cost of the history reads as a ratio of the two.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+
 #include <QApplication>
 #include <QWidget>
 
@@ -100,7 +103,8 @@ std::string widePacket(int serial) {
 }
 
 // "All received data" open with 64 KiB packets: a tick that changes nothing, and a new wide
-// packet, each with the layout and painting that follow.
+// packet, each with the layout and painting that follow. The ticks pass the moment rows
+// above the packets change, when the texts are laid out anew.
 void BM_RawDataOpen(benchmark::State& state) {
     Screen screen;
     screen.panel.setRaw(true);
@@ -108,13 +112,18 @@ void BM_RawDataOpen(benchmark::State& state) {
     screen.model->ingest(Json::parse(widePacket(serial)), "192.168.1.20");
     screen.update();
     const bool newPacket = state.range(0) != 0;
+    double worst = 0;
     for (auto _ : state) {
         screen.now += 1;
         if (newPacket) {
             screen.model->ingest(Json::parse(widePacket(++serial)), "192.168.1.20");
         }
+        const auto start = std::chrono::steady_clock::now();
         screen.update();
+        worst = std::max(worst, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
+    // The longest single update: what a click waiting behind it waits.
+    state.counters["worst_ms"] = worst;
 }
 BENCHMARK(BM_RawDataOpen)->Arg(0)->Arg(1)->ArgName("new_packet")->Unit(benchmark::kMicrosecond);
 
