@@ -6,6 +6,9 @@
 // rows and graphs, so the cost of the history reads as a ratio of the two.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+
 #include <QApplication>
 #include <QWidget>
 
@@ -87,6 +90,42 @@ void BM_UpdateForANewObservation(benchmark::State& state) {
     state.counters["history_bytes"] = static_cast<double>(screen.model->historyBytes());
 }
 BENCHMARK(BM_UpdateForANewObservation)->Arg(0)->Arg(kDay)->ArgName("history_minutes")->Unit(benchmark::kMicrosecond);
+
+// A device status of about 64 KiB, the size the raw packet view shows in full, that differs
+// from the one before it.
+std::string widePacket(int serial) {
+    std::string numbers;
+    for (int i = 0; numbers.size() < 60 * 1024; ++i) {
+        numbers += (i == 0 ? "" : ",") + std::to_string(serial * 7919 + i);
+    }
+    return R"({"serial_number":"ST-00054920","type":"device_status","hub_sn":"HB-00069665","uptime":)" +
+           std::to_string(serial) + R"(,"voltage":2.709,"rssi":-68,"samples":[)" + numbers + "]}";
+}
+
+// "All received data" open with 64 KiB packets: a tick that changes nothing, and a new wide
+// packet, each with the layout and painting that follow. The ticks pass the moment rows
+// above the packets change, when the texts are laid out anew.
+void BM_RawDataOpen(benchmark::State& state) {
+    Screen screen;
+    screen.panel.setRaw(true);
+    int serial = 1;
+    screen.model->ingest(Json::parse(widePacket(serial)), "192.168.1.20");
+    screen.update();
+    const bool newPacket = state.range(0) != 0;
+    double worst = 0;
+    for (auto _ : state) {
+        screen.now += 1;
+        if (newPacket) {
+            screen.model->ingest(Json::parse(widePacket(++serial)), "192.168.1.20");
+        }
+        const auto start = std::chrono::steady_clock::now();
+        screen.update();
+        worst = std::max(worst, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    // The longest single update: what a click waiting behind it waits.
+    state.counters["worst_ms"] = worst;
+}
+BENCHMARK(BM_RawDataOpen)->Arg(0)->Arg(1)->ArgName("new_packet")->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -76,6 +76,15 @@ void PlainText::setText(const QString& text) {
         return;
     }
     text_ = text;
+    hasLongWord_ = false;
+    int run = 0;
+    for (const QChar c : text_) {
+        run = isBlank(c) ? 0 : run + 1;
+        if (run > kLongWord) {
+            hasLongWord_ = true;
+            break;
+        }
+    }
     anchor_ = cursor_ = 0;
     setAccessibleName(text_);
     invalidate();
@@ -163,8 +172,12 @@ const QTextLayout& PlainText::layoutFor(int width) const {
     }
     layout_ = std::make_unique<QTextLayout>(shownText(width), font(), this);
     QTextOption option(alignment_);
-    option.setWrapMode(fit_ == Fit::Wrap ? QTextOption::WrapAtWordBoundaryOrAnywhere
-                                         : QTextOption::NoWrap);
+    // Breaking a word wider than the line looks ahead to the word's end for every line it
+    // fills, which for a value of many thousand characters without a blank takes seconds;
+    // such a text breaks anywhere instead, in one pass.
+    option.setWrapMode(fit_ != Fit::Wrap ? QTextOption::NoWrap
+                       : hasLongWord_    ? QTextOption::WrapAnywhere
+                                         : QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout_->setTextOption(option);
     qreal y = 0;
     layout_->beginLayout();

@@ -60,6 +60,8 @@ protected:
 private:
     // Text narrower than this never wraps: wrapping makes every layout pass measure it.
     static constexpr int kShortText = 120;
+    // A text with a word longer than this breaks anywhere, not at blanks: see layoutFor.
+    static constexpr int kLongWord = 1000;
 
     [[nodiscard]] bool wraps() const;
     [[nodiscard]] int naturalWidth() const;
@@ -73,6 +75,7 @@ private:
     void copy() const;
 
     QString text_;
+    bool hasLongWord_ = false;
     Fit fit_ = Fit::Wrap;
     Qt::Alignment alignment_ = Qt::AlignLeft;
     bool selectable_ = false;

@@ -2,6 +2,8 @@
 // The panel's geometry with text from the network and the desktop's own fonts: nothing may
 // stick out of the panel or be given less room than it needs. The suite also runs under
 // QT_SCALE_FACTOR 1.25, 1.5 and 2 (see CMakeLists.txt).
+#include <cmath>
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
@@ -290,6 +292,24 @@ TEST_F(PanelLayout, EveryStateFitsAndKeepsItsShapeAtDesktopFontsFrom9To12Points)
             }
         }
     }
+}
+
+// A value of many thousand characters without a blank (a packet's long array) fills each
+// line to the width, so it takes as many lines as its width needs; a text of short words
+// still breaks at blanks.
+TEST(PlainTextWrap, AWordOfThousandsOfCharactersFillsEachLine) {
+    PlainText word;
+    word.setText(QString(20000, QLatin1Char('7')));
+    const QFontMetricsF metrics(word.font());
+    const int width = 200;
+    const double lines = metrics.horizontalAdvance(word.text()) / width;
+    const int height = word.heightForWidth(width);
+    EXPECT_NEAR(height, lines * metrics.lineSpacing(), 0.03 * height);
+
+    PlainText words;
+    const int oneWord = static_cast<int>(std::ceil(metrics.horizontalAdvance(QStringLiteral("aaaa b"))));
+    words.setText(QString(QStringLiteral("aaaa bbbb ")).repeated(20));
+    EXPECT_GT(words.heightForWidth(oneWord), words.heightForWidth(oneWord * 10));
 }
 
 TEST(Segment, GivesUpItsPaddingBeforeItsTitleIsElided) {
