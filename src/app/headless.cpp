@@ -184,29 +184,22 @@ private:
         bool observed = false;
         bool fahrenheit = false;
         int decimals = 0;
-        // What a feels-like title is made of, when the title shows it.
-        bool feelsLike = false;
-        OptionalNumber humidity;
-        OptionalNumber wind;
+        OptionalNumber feelsLike;  // when the title shows it
         bool listening = false;
         std::optional<std::string> error;
 
         bool operator==(const LineInputs&) const = default;
 
         static LineInputs of(const WeatherModel& model) {
-            constexpr std::ptrdiff_t kAverageWind = 2;
-            constexpr std::ptrdiff_t kHumidity = 8;
             const WeatherStation* station = model.station();
-            const bool feelsLike = station != nullptr && model.feelsLikeInTitle();
+            const std::optional<FeelsLike> feels = StatusTitle::titleFeelsLike(model);
             return {.station = station,
                     .temperature = station != nullptr ? station->temperature() : std::nullopt,
                     .stale = station != nullptr && station->stale(model.now()),
                     .observed = station != nullptr && station->observationTime.has_value(),
                     .fahrenheit = model.fahrenheit(),
                     .decimals = model.units().trayDecimals,
-                    .feelsLike = feelsLike,
-                    .humidity = feelsLike ? station->value(kHumidity) : std::nullopt,
-                    .wind = feelsLike ? station->value(kAverageWind) : std::nullopt,
+                    .feelsLike = feels ? OptionalNumber(feels->celsius) : std::nullopt,
                     .listening = model.listener().listening(),
                     .error = model.error()};
         }

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/status_title.hpp"
 
-#include "model/feels_like.hpp"
 #include "model/weather_model.hpp"
 
 namespace skerrow {
@@ -13,15 +12,20 @@ constexpr std::ptrdiff_t kHumidity = 8;
 
 }  // namespace
 
+std::optional<FeelsLike> StatusTitle::titleFeelsLike(const WeatherModel& model) {
+    const WeatherStation* station = model.station();
+    if (station == nullptr || !model.feelsLikeInTitle()) {
+        return std::nullopt;
+    }
+    return feelsLike(station->temperature(), station->value(kHumidity), station->value(kAverageWind));
+}
+
 StatusTitle StatusTitle::from(const WeatherModel& model) {
     StatusTitle result;
     const WeatherStation* station = model.station();
     const bool stale = station != nullptr && station->stale(model.now());
     const int decimals = model.units().trayDecimals;
-    std::optional<FeelsLike> feels;
-    if (station != nullptr && model.feelsLikeInTitle()) {
-        feels = feelsLike(station->temperature(), station->value(kHumidity), station->value(kAverageWind));
-    }
+    const std::optional<FeelsLike> feels = titleFeelsLike(model);
     if (station != nullptr && station->temperature()) {
         const OptionalNumber shown = feels ? OptionalNumber(feels->celsius) : station->temperature();
         result.title = model.temp(shown, decimals) + (stale ? " ·" : "");

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "model/feels_like.hpp"
 
 namespace skerrow {
 
@@ -21,6 +24,8 @@ struct StatusTitle {
     bool plainText = false;          // the tray style is plain text rather than a badge
 
     static StatusTitle from(const WeatherModel& model);
+    // The selected station's feels-like reading when the title shows it, else nullopt.
+    static std::optional<FeelsLike> titleFeelsLike(const WeatherModel& model);
 
     // The tooltip while the port cannot be bound; the application tries again every 5 s.
     static constexpr std::string_view kListenerDownTooltip =

@@ -459,6 +459,31 @@ TEST_F(HeadlessTest, IgnoresUnknownArgumentsWithAWarning) {
 namespace skerrow {
 namespace {
 
+// Fills a pipe through its write end, then makes that end blocking again, as a status bar
+// hands it over. False when the descriptor cannot be switched.
+bool fillPipe(int writeEnd) {
+    if (fcntl(writeEnd, F_SETFL, O_NONBLOCK) != 0) {
+        return false;
+    }
+    const std::string junk = "junk\n";
+    while (write(writeEnd, junk.data(), junk.size()) == static_cast<ssize_t>(junk.size())) {
+    }
+    return fcntl(writeEnd, F_SETFL, 0) == 0;
+}
+
+// Sends SIGTERM and waits up to 5 s for the exit status; past that the process is killed
+// and nullopt returned.
+std::optional<int> terminate(pid_t pid) {
+    kill(pid, SIGTERM);
+    int status = -1;
+    if (test::eventually([&] { return waitpid(pid, &status, WNOHANG) == pid; }, 5s)) {
+        return status;
+    }
+    kill(pid, SIGKILL);
+    waitpid(pid, &status, 0);
+    return std::nullopt;
+}
+
 // A status bar that stops reading leaves a full pipe: the model goes on (the diagnostic
 // file follows the packets), SIGTERM still ends the run, and when the reader comes back it
 // gets the newest line, not the ones it missed.
@@ -466,12 +491,7 @@ TEST_F(HeadlessTest, AReaderThatStopsReadingHoldsNothingUp) {
     SKIP_WHEN_THE_PORT_IS_SHARED();
     int out[2];
     ASSERT_EQ(pipe2(out, O_CLOEXEC), 0);
-    // Fill the pipe, then hand its end over blocking, as a status bar does.
-    ASSERT_EQ(fcntl(out[1], F_SETFL, O_NONBLOCK), 0);
-    const std::string junk = "junk\n";
-    while (write(out[1], junk.data(), junk.size()) == static_cast<ssize_t>(junk.size())) {
-    }
-    ASSERT_EQ(fcntl(out[1], F_SETFL, 0), 0);
+    ASSERT_TRUE(fillPipe(out[1]));
     const fs::path status = home / "status.json";
     const pid_t pid = spawnWithOutput(
         out[1], home, {"--headless", "--format=tsv", "--diagnostic-output", status.string()});
@@ -508,15 +528,9 @@ TEST_F(HeadlessTest, AReaderThatStopsReadingHoldsNothingUp) {
         return text.find("66°F\t") != std::string::npos;
     }, 5s));
 
-    kill(pid, SIGTERM);
-    int exitStatus = -1;
-    const bool ended = test::eventually([&] { return waitpid(pid, &exitStatus, WNOHANG) == pid; }, 5s);
-    if (!ended) {
-        kill(pid, SIGKILL);
-        waitpid(pid, &exitStatus, 0);
-    }
-    ASSERT_TRUE(ended);
-    EXPECT_TRUE(WIFEXITED(exitStatus) && WEXITSTATUS(exitStatus) == 0) << exitStatus;
+    const std::optional<int> exitStatus = terminate(pid);
+    ASSERT_TRUE(exitStatus) << "SIGTERM did not end the run";
+    EXPECT_TRUE(WIFEXITED(*exitStatus) && WEXITSTATUS(*exitStatus) == 0) << *exitStatus;
     drain();
     close(out[0]);
     std::vector<std::string> shown;
@@ -533,10 +547,7 @@ TEST_F(HeadlessTest, SigtermEndsTheRunWhileTheReaderSleeps) {
     SKIP_WHEN_THE_PORT_IS_SHARED();
     int out[2];
     ASSERT_EQ(pipe2(out, O_CLOEXEC), 0);
-    ASSERT_EQ(fcntl(out[1], F_SETFL, O_NONBLOCK), 0);
-    while (write(out[1], "x", 1) == 1) {
-    }
-    ASSERT_EQ(fcntl(out[1], F_SETFL, 0), 0);
+    ASSERT_TRUE(fillPipe(out[1]));
     const fs::path status = home / "status.json";
     const pid_t pid = spawnWithOutput(
         out[1], home, {"--headless", "--format=waybar", "--diagnostic-output", status.string()});
@@ -546,16 +557,10 @@ TEST_F(HeadlessTest, SigtermEndsTheRunWhileTheReaderSleeps) {
     ASSERT_TRUE(test::UdpSender(50222).send(observation("ST-00000001")));
     // Taken in, so its line has met the full pipe.
     EXPECT_TRUE(test::eventually([&] { return readJson(status).has_value(); }));
-    kill(pid, SIGTERM);
-    int exitStatus = -1;
-    const bool ended = test::eventually([&] { return waitpid(pid, &exitStatus, WNOHANG) == pid; }, 5s);
-    if (!ended) {
-        kill(pid, SIGKILL);
-        waitpid(pid, &exitStatus, 0);
-    }
+    const std::optional<int> exitStatus = terminate(pid);
     close(out[0]);
-    ASSERT_TRUE(ended);
-    EXPECT_TRUE(WIFEXITED(exitStatus) && WEXITSTATUS(exitStatus) == 0) << exitStatus;
+    ASSERT_TRUE(exitStatus) << "SIGTERM did not end the run";
+    EXPECT_TRUE(WIFEXITED(*exitStatus) && WEXITSTATUS(*exitStatus) == 0) << *exitStatus;
 }
 
 }  // namespace
