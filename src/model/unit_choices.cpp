@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "model/units.hpp"
+#include "platform/number_form.hpp"
 
 namespace skerrow {
 
@@ -126,7 +127,7 @@ ElevationEntry parseElevation(std::string_view text, DistanceUnit unit) {
     if (text.empty()) {
         return {ElevationEntry::Kind::Empty};
     }
-    std::string number(text);
+    std::string number = NumberForm::current().toC(text);
     std::replace(number.begin(), number.end(), ',', '.');
     double value = 0;
     const char* begin = number.data();
@@ -151,8 +152,12 @@ ElevationEntry parseElevation(std::string_view text, DistanceUnit unit) {
 }
 
 std::string elevationText(double metres, DistanceUnit unit) {
-    return unit == DistanceUnit::Miles ? units::fixed(metres / kMetresPerFoot, 0) + " ft"
-                                       : units::fixed(metres, 0) + " m";
+    // Not grouped: "29.528 ft" would read back as 29.528 ft where "." groups digits.
+    NumberForm form = NumberForm::current();
+    form.groupSeparator.clear();
+    const auto whole = [&form](double value) { return form.fromC(units::fixed(value, 0)); };
+    return unit == DistanceUnit::Miles ? whole(metres / kMetresPerFoot) + " ft"
+                                       : whole(metres) + " m";
 }
 
 namespace units {

@@ -57,13 +57,15 @@ std::string_view beaufortName(int force);
 
 // A station elevation as the user typed it: a number, "," or "." as the decimal mark, then
 // optionally "m" or "ft" (without one, feet when distances are in miles, metres otherwise).
+// The number may also be in NumberForm::current() (its minus sign, its separators).
 // `Empty` for blank text, `Invalid` for anything else that is not such a number.
 struct ElevationEntry {
     enum class Kind { Metres, Empty, Invalid } kind = Kind::Empty;
     double metres = 0;
 };
 ElevationEntry parseElevation(std::string_view text, DistanceUnit unit);
-// The elevation as the entry shows it: "350 m", or "1148 ft" when distances are in miles.
+// The elevation as the entry shows it: "350 m", or "1148 ft" when distances are in miles;
+// in NumberForm::current() without grouping, so that it reads back the same.
 std::string elevationText(double metres, DistanceUnit unit);
 
 namespace units {

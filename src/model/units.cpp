@@ -6,6 +6,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "platform/number_form.hpp"
+
 namespace skerrow::units {
 
 namespace {
@@ -24,7 +26,7 @@ std::string withUnit(std::optional<double> value, double factor, int decimals,
     if (!value) {
         return std::string(kMissing);
     }
-    std::string text = fixed(*value * factor, decimals);
+    std::string text = shown(*value * factor, decimals);
     text += ' ';
     text += unit;
     return text;
@@ -41,12 +43,17 @@ std::string fixed(double value, int decimals) {
     return {buffer.data(), result.ptr};
 }
 
+std::string shown(double value, int decimals) {
+    const NumberForm& form = NumberForm::current();
+    return form.isC() ? fixed(value, decimals) : form.fromC(fixed(value, decimals));
+}
+
 std::string temperature(std::optional<double> celsius, int decimals, bool fahrenheit) {
     if (!celsius) {
         return std::string(kMissing);
     }
     const double value = fahrenheit ? ((*celsius * 9.0) / 5.0) + 32.0 : *celsius;
-    return fixed(value, decimals) + (fahrenheit ? "°F" : "°C");
+    return shown(value, decimals) + (fahrenheit ? "°F" : "°C");
 }
 
 std::string number(std::optional<double> value, std::string_view unit, int decimals,

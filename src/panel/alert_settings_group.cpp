@@ -45,7 +45,7 @@ Node distancePicker(const std::shared_ptr<WeatherModel>& m, const std::function<
     }
     if (selection.empty()) {  // a distance set in the file by hand
         selection = kmTag(current);
-        entries.push_back({units::fixed(current / factor, 1) + unit, selection});
+        entries.push_back({units::shown(current / factor, 1) + unit, selection});
     }
     return picker("alert-lightning-distance", tr("Lightning within"), std::move(entries), selection,
                   [change](const std::string& tag) {

@@ -85,7 +85,7 @@ Series seriesOf(const std::vector<StationHistory::Point>& points) {
 Node WeatherPanel::unitSettings() const {
     const std::weak_ptr<WeatherModel> weak = m;
     const UnitChoices units = m->units();
-    Node decimals = picker("tray-decimals", tr("Tray decimals"), {{"22°", "0"}, {"22.4°", "1"}},
+    Node decimals = picker("tray-decimals", tr("Tray decimals"), {{"22°", "0"}, {units::shown(22.4, 1) + "°", "1"}},
                            std::to_string(units.trayDecimals), [weak](const std::string& tag) {
                                if (const auto model = weak.lock()) {
                                    model->setTrayDecimals(tag == "1" ? 1 : 0);

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "number_form_scope.hpp"
 #include "platform/memory_preferences.hpp"
 
 namespace skerrow {
@@ -413,6 +414,26 @@ TEST(AlertSettings, SavesOnlyWhatChanged) {
     };
     EXPECT_EQ(preferences.values, written);
     EXPECT_EQ(AlertSettings::load(preferences).quietFrom, 5);
+}
+
+}  // namespace
+}  // namespace skerrow
+
+namespace skerrow {
+namespace {
+
+TEST_F(Alerts, TextsCarryTheLocalesNumbers) {
+    const NumberFormScope german(germanNumbers());
+    only([](AlertSettings& s) { s.lightning = s.frost = true; });
+    observe();
+    pass(kMinute);
+    strike(7);
+    ASSERT_EQ(shown.size(), 1U);
+    EXPECT_EQ(shown.back().body, "1 strike · nearest 7,0 km · ST-00000001");
+    pass(kMinute);
+    observe({.temperature = -1.25});
+    ASSERT_EQ(shown.size(), 2U);
+    EXPECT_EQ(shown.back().body, "-1,2°C · ST-00000001");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The rows the panel computes on this computer: feels-like, sea-level pressure, tendency,
 // and what was heard since launch; and the settings of units per quantity.
+#include "number_form_scope.hpp"
 #include "panel_fixture.hpp"
 
 namespace skerrow::panel::test {
@@ -105,6 +106,31 @@ TEST_F(ReadingsPanelTest, UnitChoicesStartAtTheSwitchesAndSaveTheirOwn) {
     EXPECT_EQ(selection("station-elevation"), "351 m");
     find(body, [](const Node& n) { return n.id == "station-elevation"; })->control->commit("high");
     EXPECT_NEAR(*model->elevation(), 350.52, 1e-9);  // unusable text keeps the saved value
+}
+
+TEST_F(ReadingsPanelTest, NumbersInTheLocalesForm) {
+    const NumberFormScope german(germanNumbers());
+    model->setImperial(false);
+    model->setFahrenheit(false);
+    model->setShowSettings(true);
+    observe("ST-00054920", 10, {{6, "1013.25"}, {7, "-3.46"}, {9, "54321"}});
+    const Node body = panel.body();
+    EXPECT_EQ(rowValue(body, "Temperature"), "-3,5°C");
+    EXPECT_EQ(rowValue(body, "Station pressure"), "1013,2 hPa");
+    EXPECT_EQ(rowValue(body, "Illuminance"), "54.321 lux");
+    const Node* decimals = find(body, [](const Node& n) { return n.id == "tray-decimals"; });
+    ASSERT_NE(decimals, nullptr);
+    EXPECT_EQ(decimals->control->entries.back().label, "22,4°");
+    EXPECT_EQ(decimals->control->entries.back().tag, "1");
+
+    const Node* elevation = find(body, [](const Node& n) { return n.id == "station-elevation"; });
+    elevation->control->commit("−12,5 m");
+    EXPECT_NEAR(*model->elevation(), -12.5, 1e-9);
+    elevation->control->commit("1013,7");
+    EXPECT_NEAR(*model->elevation(), 1013.7, 1e-9);
+    const Node after = panel.body();
+    EXPECT_EQ(find(after, [](const Node& n) { return n.id == "station-elevation"; })->control->selection, "1014 m");
+    EXPECT_EQ(preferences->text("elevation"), "1013.7");
 }
 
 }  // namespace

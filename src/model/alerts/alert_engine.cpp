@@ -32,8 +32,8 @@ double heatIndexCelsius(double celsius, double humidity) {
 }
 
 std::string threshold(double km, bool imperial) {
-    return imperial ? units::fixed(km / AlertSettings::kKilometresPerMile, 0) + " mi"
-                    : units::fixed(km, 0) + " km";
+    return imperial ? units::shown(km / AlertSettings::kKilometresPerMile, 0) + " mi"
+                    : units::shown(km, 0) + " km";
 }
 
 }  // namespace
