@@ -14,6 +14,7 @@
 #include "app/screenshot.hpp"
 #include "app/signal_watcher.hpp"
 #include "app/single_instance.hpp"
+#include "platform/qt/locale_numbers.hpp"
 
 namespace skerrow {
 
@@ -45,6 +46,7 @@ int runDesktop(const Options& options, const std::vector<std::string>& arguments
     describe();
     QGuiApplication::setApplicationDisplayName(QString::fromLatin1(app::kName));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(app::kId));
+    NumberForm::setCurrent(numberForm());  // headless keeps the C form: programs read it
 
     SingleInstance instance;
     if (instance.askRunningToReopen()) {
@@ -96,6 +98,7 @@ struct SkerrowMain {
             }
             QApplication application(argc, argv);
             describe();
+            NumberForm::setCurrent(numberForm());
             return renderScreenshot(*options);
         }
         if (options->formatGiven && !options->headless && hasDisplay()) {

@@ -93,6 +93,8 @@ TEST(TitleIcon, DigitsStandTheSlotsHeightAndEachGlyphStandsApart) {
         {"22°C", 16, 9, 2},   {"22°C", 22, 12, 2},  {"22°C", 24, 13, 2},  {"22°C", 32, 17, 2},
         {"100°F", 16, 7, 3},  {"-12°C", 16, 7, 3},  {"100°F", 22, 10, 3}, {"-12°C", 22, 10, 3},
         {"100°F", 24, 11, 3}, {"-12°C", 32, 14, 3}, {"7°C ·", 16, 10, 2},
+        // A decimal comma and a minus sign (U+2212 in Swedish) stand apart like the point does.
+        {"-3,5°C", 16, 6, 4}, {"22,4°C", 22, 8, 4}, {"\u22123,5°C", 22, 8, 4},
     };
     for (const Case& c : cases) {
         for (const TrayFace::Style style : {TrayFace::Style::Badge, TrayFace::Style::PlainText}) {

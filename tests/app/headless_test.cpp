@@ -563,5 +563,22 @@ TEST_F(HeadlessTest, SigtermEndsTheRunWhileTheReaderSleeps) {
     EXPECT_TRUE(WIFEXITED(*exitStatus) && WEXITSTATUS(*exitStatus) == 0) << *exitStatus;
 }
 
+// Bars and scripts parse the numbers: they keep the C form in every locale.
+TEST_F(HeadlessTest, NumbersKeepTheCFormUnderAGermanLocale) {
+    SKIP_WHEN_THE_PORT_IS_SHARED();
+    fs::create_directories(home / "config" / "skerrow");
+    std::ofstream(home / "config" / "skerrow" / "skerrow.ini") << "[General]\nfahrenheit=false\ntrayDecimals=1\n";
+    auto env = environment();
+    env["LANG"] = env["LC_ALL"] = "de_DE.UTF-8";
+    test::ChildProcess app({SKERROW_EXECUTABLE, "--headless", "--format=tsv"}, env);
+    ASSERT_TRUE(test::eventually([] { return test::udpPortInUse(50222); }, 5s));
+    ASSERT_TRUE(test::UdpSender(50222).send(observation("ST-00000001")));
+    EXPECT_TRUE(app.waitForOutput([](const std::string& out) { return out.find("21.6°C") != std::string::npos; }))
+        << app.out() << app.err();
+    EXPECT_EQ(app.out().find("21,6"), std::string::npos) << app.out();
+    app.signal(SIGTERM);
+    ASSERT_TRUE(app.waitForExit());
+}
+
 }  // namespace
 }  // namespace skerrow

@@ -90,6 +90,10 @@ QString withoutStaleMark(const std::string& title) {
     if (text.endsWith(QStringLiteral(" \u00B7"))) {
         text.chop(2);
     }
+    // A locale's minus sign may carry a direction mark (U+200E, U+061C), which draws nothing.
+    while (!text.isEmpty() && (text[0] == QChar(0x200E) || text[0] == QChar(0x061C))) {
+        text.remove(0, 1);
+    }
     if (text.startsWith(QLatin1Char('-'))) {
         text[0] = QChar(0x2212);
     }
