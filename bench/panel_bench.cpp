@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Building the whole panel tree for a full station with events and expanded diagnostics,
 // right after launch and with a full day of history (the since-launch rows and graphs), in
-// the same run so the two compare.
+// the same run so the two compare; and each with numbers in the C form and in German.
 #include <benchmark/benchmark.h>
 
 #include "idle_queue.hpp"
@@ -9,6 +9,7 @@
 #include "panel/weather_panel.hpp"
 #include "platform/memory_preferences.hpp"
 #include "platform/no_login_item.hpp"
+#include "platform/number_form.hpp"
 
 namespace {
 
@@ -44,11 +45,18 @@ void BM_BuildWholePanel(benchmark::State& state) {
     }
     panel::WeatherPanel panel(model, {.dates = std::make_shared<panel::DateTexts>("en_US", "UTC")});
     panel.setRaw(true);
+    if (state.range(1) != 0) {
+        NumberForm::setCurrent({.decimalSeparator = ",", .minusSign = "-", .groupSeparator = "."});
+    }
     for (auto _ : state) {
         benchmark::DoNotOptimize(panel.body());
     }
+    NumberForm::setCurrent({});
 }
-BENCHMARK(BM_BuildWholePanel)->Arg(0)->Arg(24 * 60)->ArgName("history_minutes")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BuildWholePanel)
+    ->ArgsProduct({{0, 24 * 60}, {0, 1}})
+    ->ArgNames({"history_minutes", "german_numbers"})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
