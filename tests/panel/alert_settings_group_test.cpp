@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include "number_form_scope.hpp"
 #include "panel_fixture.hpp"
 
 namespace skerrow::panel::test {
@@ -64,6 +65,18 @@ TEST_F(AlertSettingsGroup, TheModelFeedsItsPacketsToTheAlerts) {
     ASSERT_EQ(shown.size(), 2U);
     EXPECT_TRUE(shown[1].update);
     EXPECT_EQ(shown[1].body, "2 strikes · nearest 1.2 mi · ST-00000001");
+}
+
+TEST_F(AlertSettingsGroup, AHandSetDistanceShowsInTheLocalesFormAndStaysCInTheFile) {
+    const NumberFormScope german(germanNumbers());
+    model->setImperial(false);
+    AlertSettings settings = model->alertSettings();
+    settings.lightningDistanceKm = 12.5;
+    model->setAlertSettings(settings);
+    const Node& distance = control("alert-lightning-distance");
+    EXPECT_EQ(distance.control->entries.back().label, "12,5 km");
+    EXPECT_EQ(distance.control->selection, "12.500");
+    EXPECT_EQ(preferences->values["alerts/lightningDistanceKm"], MemoryPreferences::Value(std::string("12.5")));
 }
 
 }  // namespace
