@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 #include <memory>
+#include <vector>
 
 #include "panel/qt/render_style.hpp"
 #include "panel/view.hpp"
@@ -32,9 +34,14 @@ public:
     [[nodiscard]] QWidget* root() const;
 
 private:
+    // Keeps the keyboard's order of the controls the order in which they are shown.
+    void orderTabStops();
+
     QWidget* host_;
     RenderStyle style_;
     View* root_ = nullptr;
+    // As last ordered; a stop deleted since reads as null, so a new widget at its address differs.
+    std::vector<QPointer<QWidget>> tabStops_;
 };
 
 }  // namespace skerrow::panel
