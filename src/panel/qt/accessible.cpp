@@ -244,7 +244,7 @@ QString describeSeries(const Series& series) {
                                                  [](const auto& a, const auto& b) { return a.second < b.second; });
     const double range = high->second - low->second;
     if (!(range > 1e-9 * std::max(1.0, std::fabs(high->second)))) {
-        return QCoreApplication::translate("skerrow::panel::Accessibility", "Steady");
+        return QCoreApplication::translate("skerrow::panel::Accessibility", "Steady.");
     }
     const double change = (points.back().second - points.front().second) / range;
     const QString course =

@@ -32,7 +32,7 @@ public:
 void installAccessibleInterfaces();
 
 // A graph's course in words, without units (the series carries none): "Rising; lowest near
-// the start, highest near the end." Empty for fewer than two points.
+// the start, highest near the end.", or "Steady."; empty for fewer than two points.
 QString describeSeries(const Series& series);
 
 }  // namespace skerrow::panel
