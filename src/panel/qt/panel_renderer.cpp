@@ -2,7 +2,6 @@
 #include "panel/qt/panel_renderer.hpp"
 
 #include <QVBoxLayout>
-#include <algorithm>
 
 #include "panel/qt/accessible.hpp"
 #include "panel/qt/views.hpp"
@@ -37,6 +36,7 @@ PanelRenderer::PanelRenderer(QWidget* host) : host_(host), style_(host->palette(
 PanelRenderer::~PanelRenderer() = default;  // the widgets belong to the host
 
 void PanelRenderer::render(const Node& tree) {
+    const std::uint64_t structure = structureRevision();
     const RenderContext context{style_};
     if (root_ != nullptr && root_->matches(tree)) {
         root_->apply(tree, context);
@@ -47,7 +47,9 @@ void PanelRenderer::render(const Node& tree) {
         root_ = makeView(tree, context, host_);
         host_->layout()->addWidget(root_->widget());
     }
-    orderTabStops();
+    if (structureRevision() != structure) {
+        orderTabStops();
+    }
 }
 
 void PanelRenderer::orderTabStops() {
@@ -55,11 +57,6 @@ void PanelRenderer::orderTabStops() {
     // update (the settings, opened above the readings) would come after all the others.
     std::vector<QWidget*> stops;
     collectTabStops(host_, stops);
-    if (std::equal(stops.begin(), stops.end(), tabStops_.begin(), tabStops_.end(),
-                   [](QWidget* now, const QPointer<QWidget>& before) { return now == before.data(); })) {
-        return;
-    }
-    tabStops_.assign(stops.begin(), stops.end());
     for (std::size_t i = 1; i < stops.size(); ++i) {
         QWidget::setTabOrder(stops[i - 1], stops[i]);
     }

@@ -1,10 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QPointer>
 #include <QWidget>
 #include <memory>
-#include <vector>
 
 #include "panel/qt/render_style.hpp"
 #include "panel/view.hpp"
@@ -34,14 +32,13 @@ public:
     [[nodiscard]] QWidget* root() const;
 
 private:
-    // Keeps the keyboard's order of the controls the order in which they are shown.
+    // Puts the keyboard's order of the controls in the order in which they are shown; called
+    // after an update that made views or laid them out anew.
     void orderTabStops();
 
     QWidget* host_;
     RenderStyle style_;
     View* root_ = nullptr;
-    // As last ordered; a stop deleted since reads as null, so a new widget at its address differs.
-    std::vector<QPointer<QWidget>> tabStops_;
 };
 
 }  // namespace skerrow::panel

@@ -27,6 +27,8 @@ namespace skerrow::panel {
 namespace {
 
 constexpr int kDefaultSpacing = 8;
+
+std::uint64_t structureChanges = 0;
 constexpr double kSymbolScale = 1.2;  // symbols are a little larger than their font
 
 QString qt(const std::string& text) {
@@ -437,6 +439,7 @@ public:
 private:
     void rebuild(const QFont& font) {
         if (segmented_) {
+            ++structureChanges;  // new segments
             for (QAbstractButton* button : group_->buttons()) {
                 group_->removeButton(button);
                 delete button;
@@ -775,6 +778,7 @@ void arrange(QBoxLayout* layout, const std::vector<View*>& before, const std::ve
              Kind kind, Alignment alignment, const std::vector<Node>& children) {
     const bool same = before == views;
     if (!same) {
+        ++structureChanges;
         while (QLayoutItem* item = layout->takeAt(0)) {
             delete item;
         }
@@ -838,6 +842,24 @@ QString linePhrase(const Node& line) {
                      .arg(phrase, parts[i]);
     }
     return phrase;
+}
+
+// A digest of what stackSemantics reads of a node.
+std::size_t semanticsKey(const Node& node) {
+    const auto mix = [](std::size_t seed, std::size_t value) {
+        return seed ^ (value + 0x9e3779b97f4a7c15ULL + (seed << 6U) + (seed >> 2U));
+    };
+    std::size_t key = mix(static_cast<std::size_t>(node.kind) + 1,
+                          node.background ? static_cast<std::size_t>(node.background->kind) + 1 : 0);
+    for (const Node& child : node.children) {
+        key = mix(key, static_cast<std::size_t>(child.kind));
+        key = mix(key, std::hash<std::string>{}(child.text));
+        key = mix(key, std::hash<const Series*>{}(child.series.get()));
+        if (child.kind == Kind::HStack) {
+            key = mix(key, semanticsKey(child));  // a card's first line may be a row
+        }
+    }
+    return key;
 }
 
 // What a stack is to a screen reader: a line of texts one label read as a phrase, a graph
@@ -915,7 +937,11 @@ public:
         const std::vector<View*> before = children_;
         children_ = reconcile(children_, node.children, inner, this);
         arrange(layout_, before, children_, node.kind, node.alignment, node.children);
-        setSemantics(stackSemantics(node));
+        // Worked out again only when what it is made from changed: most updates are ticks.
+        if (const std::size_t key = semanticsKey(node); key != semanticsKey_) {
+            semanticsKey_ = key;
+            setSemantics(stackSemantics(node));
+        }
         setVisible(!node.children.empty());  // an empty stack takes neither space nor spacing
         applyFrame(this, node.frame);
     }
@@ -932,6 +958,7 @@ private:
     std::vector<View*> children_;
     std::optional<Background> background_;
     const RenderStyle* style_ = nullptr;
+    std::size_t semanticsKey_ = 0;
 };
 
 class ScrollView : public QScrollArea, public View {
@@ -1058,7 +1085,12 @@ private:
 
 }  // namespace
 
+std::uint64_t structureRevision() {
+    return structureChanges;
+}
+
 View* makeView(const Node& node, const RenderContext& context, QWidget* parent) {
+    ++structureChanges;
     View* view = nullptr;
     switch (node.kind) {
         case Kind::VStack:

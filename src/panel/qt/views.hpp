@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QWidget>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -61,6 +62,10 @@ private:
 
 // A new view for `node`, already applied.
 View* makeView(const Node& node, const RenderContext& context, QWidget* parent);
+
+// Counts the changes to which views exist and in which order they are laid out, so a caller
+// can tell whether an update changed the panel's structure. Main thread only.
+std::uint64_t structureRevision();
 
 // The child widgets of `widget` in the order its layout shows them (nested layouts included),
 // then those outside its layout. A scroll area's child is its content.
