@@ -14,6 +14,12 @@ namespace skerrow::panel {
 
 namespace {
 
+// The widget as the panel's type, or null once that part of it is destroyed: Qt may still
+// ask its interface about it while its QWidget part is being destroyed.
+template <typename Type>
+const Type* as(const QWidget* widget) {
+    return dynamic_cast<const Type*>(widget);
+}
 
 // Views that only decorate what a text beside them says.
 bool decorative(const QWidget* widget) {
@@ -43,15 +49,15 @@ QString ownDescription(const QWidget* widget) {
 // they are shown, those that say something of their own.
 class ViewAccessible : public QAccessibleWidget {
 public:
-    ViewAccessible(QWidget* widget, const View* view) : QAccessibleWidget(widget, QAccessible::Client), view_(view) {}
+    explicit ViewAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::Client) {}
 
     [[nodiscard]] QAccessible::Role role() const override {
-        const QAccessible::Role role = view_->semantics().role;
+        const QAccessible::Role role = semantics().role;
         return role != QAccessible::NoRole ? role : QAccessibleWidget::role();
     }
 
     [[nodiscard]] QString text(QAccessible::Text type) const override {
-        const Semantics& semantics = view_->semantics();
+        const Semantics& semantics = this->semantics();
         if (type == QAccessible::Name && !semantics.name.isEmpty()) {
             return semantics.name;
         }
@@ -90,20 +96,25 @@ public:
     }
 
 private:
+    [[nodiscard]] const Semantics& semantics() const {
+        static const Semantics none;
+        const View* view = as<View>(widget());
+        return view != nullptr ? view->semantics() : none;
+    }
+
     [[nodiscard]] std::vector<QWidget*> children() const {
         std::vector<QWidget*> list;
-        if (view_->semantics().leaf) {
+        const View* view = as<View>(widget());
+        if (view == nullptr || view->semantics().leaf) {
             return list;
         }
         for (QWidget* child : visualChildren(widget())) {
-            if (!decorative(child) && view_->announces(child)) {
+            if (!decorative(child) && view->announces(child)) {
                 list.push_back(child);
             }
         }
         return list;
     }
-
-    const View* view_;
 };
 
 // A text: a label whose name is the whole text.
@@ -112,8 +123,8 @@ public:
     explicit TextAccessible(PlainText* text) : QAccessibleWidget(text, QAccessible::StaticText) {}
 
     [[nodiscard]] QString text(QAccessible::Text type) const override {
-        if (type == QAccessible::Name) {
-            return static_cast<const PlainText*>(widget())->text();
+        if (const auto* text = as<PlainText>(widget()); text != nullptr && type == QAccessible::Name) {
+            return text->text();
         }
         if (type == QAccessible::Description) {
             return ownDescription(widget());
@@ -156,8 +167,8 @@ public:
     }
 
     [[nodiscard]] QString text(QAccessible::Text type) const override {
-        if (type == QAccessible::Name) {
-            return static_cast<const Segment*>(widget())->title();
+        if (const auto* segment = as<Segment>(widget()); segment != nullptr && type == QAccessible::Name) {
+            return segment->title();
         }
         if (type == QAccessible::Description) {
             return ownDescription(widget());
@@ -173,7 +184,8 @@ public:
 
     [[nodiscard]] QAccessible::State state() const override {
         QAccessible::State state = QAccessibleWidget::state();
-        const bool expanded = static_cast<const Expander*>(widget())->expanded();
+        const auto* expander = as<Expander>(widget());
+        const bool expanded = expander != nullptr && expander->expanded();
         state.expandable = true;
         state.expanded = expanded;
         state.collapsed = !expanded;
@@ -181,8 +193,8 @@ public:
     }
 
     [[nodiscard]] QString text(QAccessible::Text type) const override {
-        if (type == QAccessible::Name) {
-            return static_cast<const Expander*>(widget())->title();
+        if (const auto* expander = as<Expander>(widget()); expander != nullptr && type == QAccessible::Name) {
+            return expander->title();
         }
         if (type == QAccessible::Description) {
             return ownDescription(widget());
@@ -202,8 +214,7 @@ QAccessibleInterface* panelInterface(const QString& className, QObject* object) 
     const auto is = [&](const QMetaObject& type) { return className == QLatin1String(type.className()); };
     if (is(ViewWidget::staticMetaObject)) {
         // Not a view while it is being built or destroyed: then Qt's plain interface serves.
-        const auto* view = dynamic_cast<const View*>(widget);
-        return view != nullptr ? new ViewAccessible(widget, view) : nullptr;
+        return as<View>(widget) != nullptr ? new ViewAccessible(widget) : nullptr;
     }
     if (is(PlainText::staticMetaObject)) {
         return new TextAccessible(static_cast<PlainText*>(widget));
