@@ -56,7 +56,8 @@ void BM_NewIconEverySize(benchmark::State& state) {
             pixmaps.append(SniPixmap::fromImage(
                 TitleIcon::draw({.title = title.title}, size, 1.0, std::min(size, TitleIcon::kScaledTextSize))));
         }
-        item().setIcon(QString::fromStdString(title.title), std::move(pixmaps));
+        item().setIcon(QString::fromStdString(title.title), std::move(pixmaps),
+                       QString::fromStdString(title.accessibilityLabel));
     }
 }
 BENCHMARK(BM_NewIconEverySize)->Unit(benchmark::kMillisecond);

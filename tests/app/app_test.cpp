@@ -181,12 +181,17 @@ TEST(TitleIcon, AListenerErrorAndAStaleReadingShowInPlainTextToo) {
 }
 
 TEST(TrayItem, ToolTipsArePlainTextThatShowsNetworkTextLiterally) {
-    const StatusTitle live{.title = "22°C", .tooltip = "ST-00012345 · Live LAN weather"};
+    const StatusTitle live{.title = "22°C",
+                           .tooltip = "ST-00012345 · Live LAN weather",
+                           .accessibilityLabel = "Station temperature 22°C"};
     EXPECT_EQ(TrayItem::busToolTip(live), QStringLiteral("22°C\nST-00012345 · Live LAN weather"));
-    EXPECT_EQ(TrayItem::dockedToolTip(live), QStringLiteral("22°C  ST-00012345 · Live LAN weather"));
+    EXPECT_EQ(TrayItem::dockedToolTip(live),
+              QStringLiteral("Station temperature 22°C  ST-00012345 · Live LAN weather"));
 
     // Markup, a terminal escape, a line separator and a direction override from the network.
-    const StatusTitle odd{.title = "—°", .tooltip = "<b>ST</b>\x1b[2J\u2028\u202e · Live LAN weather"};
+    const StatusTitle odd{.title = "—°",
+                          .tooltip = "<b>ST</b>\x1b[2J\u2028\u202e · Live LAN weather",
+                          .accessibilityLabel = "—°"};
     EXPECT_EQ(TrayItem::busToolTip(odd),
               QStringLiteral("—°\n‹b›ST‹/b›\\u001b[2J\\u2028\\u202e · Live LAN weather"));
     QTextDocument shown;

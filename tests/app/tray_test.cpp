@@ -201,6 +201,11 @@ TEST_F(Tray, RegistersWithALateWatcherFollowsTheTitleAndQuitsFromItsMenu) {
     EXPECT_TRUE(tip.text.endsWith(QStringLiteral(" · Live LAN weather"))) << tip.text.toStdString();
     EXPECT_FALSE(tip.text.contains(QLatin1Char('<')));
     EXPECT_EQ(itemProperty(service, QStringLiteral("XAyatanaLabelGuide")).toString().isEmpty(), false);
+    // What screen readers say for the icon.
+    EXPECT_EQ(itemProperty(service, QStringLiteral("IconAccessibleDesc")).toString(),
+              QStringLiteral("Station temperature ") + title);
+    EXPECT_EQ(itemProperty(service, QStringLiteral("AttentionAccessibleDesc")).toString(),
+              QStringLiteral("Station temperature ") + title);
 
     // Once the title settles, the refresh tick changes nothing and says nothing.
     until([] { return false; }, 300ms);

@@ -39,6 +39,8 @@ const char* const kIntrospection = R"xml(<interface name="org.kde.StatusNotifier
   <property name="AttentionIconName" type="s" access="read"/>
   <property name="AttentionIconPixmap" type="a(iiay)" access="read"/>
   <property name="AttentionMovieName" type="s" access="read"/>
+  <property name="IconAccessibleDesc" type="s" access="read"/>
+  <property name="AttentionAccessibleDesc" type="s" access="read"/>
   <property name="ToolTip" type="(sa(iiay)ss)" access="read"/>
   <property name="XAyatanaLabel" type="s" access="read"/>
   <property name="XAyatanaLabelGuide" type="s" access="read"/>
@@ -61,7 +63,8 @@ const char* const kPropertyNames[] = {
     "Category",          "Id",          "Title",           "Status",           "WindowId",
     "IconThemePath",     "Menu",        "ItemIsMenu",      "IconName",         "IconPixmap",
     "OverlayIconName",   "OverlayIconPixmap", "AttentionIconName", "AttentionIconPixmap",
-    "AttentionMovieName", "ToolTip",    "XAyatanaLabel",   "XAyatanaLabelGuide", "XAyatanaOrderingIndex"};
+    "AttentionMovieName", "IconAccessibleDesc", "AttentionAccessibleDesc", "ToolTip",
+    "XAyatanaLabel",     "XAyatanaLabelGuide", "XAyatanaOrderingIndex"};
 
 }  // namespace
 
@@ -194,12 +197,14 @@ void StatusNotifierItem::setRegistered(bool registered) {
     }
 }
 
-void StatusNotifierItem::setIcon(const QString& key, SniPixmaps pixmaps) {
-    if (key == iconKey_) {
+void StatusNotifierItem::setIcon(const QString& key, SniPixmaps pixmaps, const QString& description) {
+    if (key == iconKey_ && description == iconDescription_) {
         return;
     }
     iconKey_ = key;
     pixmaps_ = std::move(pixmaps);
+    iconDescription_ = description;
+    // Hosts read the description again with the images.
     emitSignal("NewIcon");
 }
 
@@ -247,6 +252,11 @@ QVariant StatusNotifierItem::property(const QString& name) const {
     if (name == QLatin1String("IconThemePath") || name == QLatin1String("OverlayIconName") ||
         name == QLatin1String("AttentionIconName") || name == QLatin1String("AttentionMovieName")) {
         return QString();
+    }
+    // What a screen reader says for the icon. The item never asks for attention, but a host
+    // that shows the attention icon anyway then says the same.
+    if (name == QLatin1String("IconAccessibleDesc") || name == QLatin1String("AttentionAccessibleDesc")) {
+        return iconDescription_;
     }
     if (name == QLatin1String("ToolTip")) {
         return QVariant::fromValue(SniToolTip{.title = QStringLiteral("Skerrow"), .text = toolTip_});

@@ -45,8 +45,9 @@ public:
     [[nodiscard]] QString serviceName() const { return service_; }
     [[nodiscard]] DBusMenu& menu() const { return *menu_; }
 
-    // `key` names the images: equal keys mean equal images, and send nothing.
-    void setIcon(const QString& key, SniPixmaps pixmaps);
+    // `key` names the images: equal keys mean equal images, and with an equal description
+    // send nothing. `description` is the icon's text for screen readers (IconAccessibleDesc).
+    void setIcon(const QString& key, SniPixmaps pixmaps, const QString& description);
     void setToolTip(const QString& text);
     void setLabel(const QString& label, const QString& guide);
 
@@ -84,6 +85,7 @@ private:
     unsigned watcherGeneration_ = 0;  // counts the watchers seen, to drop stale answers
     QString iconKey_;
     SniPixmaps pixmaps_;
+    QString iconDescription_;
     QString toolTip_;
     QString label_;
     QString labelGuide_;

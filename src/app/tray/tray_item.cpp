@@ -180,7 +180,8 @@ void TrayItem::flush() {
         return;
     }
     const bool iconChanged = !applied_ || wanted_.title != shown_.title || wanted_.dimmed != shown_.dimmed ||
-                             wanted_.listenerError != shown_.listenerError || wanted_.plainText != shown_.plainText;
+                             wanted_.listenerError != shown_.listenerError || wanted_.plainText != shown_.plainText ||
+                             wanted_.accessibilityLabel != shown_.accessibilityLabel;
     shown_ = wanted_;
     applied_ = true;
     const QString text = QString::fromStdString(shown_.title);
@@ -194,7 +195,7 @@ void TrayItem::flush() {
         const QString key = QStringList{text, QString::number(int{drawn.stale}), QString::number(int{drawn.error}),
                                         QString::number(static_cast<int>(drawn.style)), drawn.text.name()}
                                 .join(QLatin1Char('|'));
-        bus_->setIcon(key, std::move(pixmaps));
+        bus_->setIcon(key, std::move(pixmaps), printable(shown_.accessibilityLabel));
         if (docked_) {
             drawDocked();
         }
@@ -260,7 +261,9 @@ QString TrayItem::busToolTip(const StatusTitle& title) {
 }
 
 QString TrayItem::dockedToolTip(const StatusTitle& title) {
-    const QString text = printable(title.title + "  " + title.tooltip);
+    // Led by the text a screen reader says for the item: an icon docked in an older tray is
+    // known to assistive technology by its tooltip alone.
+    const QString text = printable(title.accessibilityLabel + "  " + title.tooltip);
     if (!Qt::mightBeRichText(text)) {
         return text;
     }

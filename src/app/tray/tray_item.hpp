@@ -61,8 +61,9 @@ public:
     // for (0, 0), which hosts send when they do not know, and for points off every screen.
     static std::optional<QPoint> hostPoint(std::optional<QPoint> device);
 
-    // The texts the item gives to trays: one line for a docked icon's tooltip, where only
-    // what Qt would read as markup is escaped; over D-Bus, the title and the tooltip on two
+    // The texts the item gives to trays: one line for a docked icon's tooltip, the
+    // accessibility label ("Station temperature 22°C") and the tooltip, where only what Qt
+    // would read as markup is escaped; over D-Bus, the title and the tooltip on two
     // lines, with angle brackets shown as ‹ ›. Control characters show as U+FFFD.
     static QString dockedToolTip(const StatusTitle& title);
     static QString busToolTip(const StatusTitle& title);

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QEvent>
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -216,6 +217,35 @@ void Segment::updateToolTip() {
     if (toolTip() != tip) {
         setToolTip(tip);
     }
+}
+
+// ---- Expander -------------------------------------------------------------------------------
+
+Expander::Expander(QWidget* parent) : QToolButton(parent) {
+    setAutoRaise(true);
+    setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    setCursor(Qt::PointingHandCursor);
+    setArrowType(Qt::RightArrow);
+}
+
+void Expander::setTitle(const QString& title) {
+    if (title != title_) {
+        title_ = title;
+        setText(literal(title_));
+    }
+}
+
+void Expander::setExpanded(bool expanded) {
+    if (expanded == expanded_) {
+        return;
+    }
+    expanded_ = expanded;
+    setArrowType(expanded_ ? Qt::DownArrow : Qt::RightArrow);
+    QAccessible::State changed;
+    changed.expanded = true;
+    changed.collapsed = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
 }
 
 }  // namespace skerrow::panel

@@ -38,6 +38,7 @@ private:
 // gives that room up before anything is cut; only then is the title elided, whole in the
 // tooltip.
 class Segment : public QToolButton {
+    Q_OBJECT  // its class name selects its accessible interface (a radio button)
 public:
     enum class Place { Alone, First, Middle, Last };
 
@@ -66,6 +67,24 @@ private:
 
     Place place_;
     QString title_;
+};
+
+// The title of a disclosure group: an arrow that points right while the content is hidden
+// and down while it shows, and the title beside it, shown literally. To assistive
+// technology it is a button that is expandable, and expanded or collapsed.
+class Expander : public QToolButton {
+    Q_OBJECT
+public:
+    explicit Expander(QWidget* parent);
+
+    void setTitle(const QString& title);
+    [[nodiscard]] const QString& title() const { return title_; }
+    void setExpanded(bool expanded);
+    [[nodiscard]] bool expanded() const { return expanded_; }
+
+private:
+    QString title_;
+    bool expanded_ = false;
 };
 
 }  // namespace skerrow::panel

@@ -32,6 +32,10 @@ public:
     [[nodiscard]] QWidget* root() const;
 
 private:
+    // Puts the keyboard's order of the controls in the order in which they are shown; called
+    // after an update that made views or laid them out anew.
+    void orderTabStops();
+
     QWidget* host_;
     RenderStyle style_;
     View* root_ = nullptr;

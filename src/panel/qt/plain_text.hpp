@@ -18,6 +18,7 @@ namespace skerrow::panel {
 // A selectable text is selected with the mouse and copied with the keyboard's copy keys or
 // its context menu; it takes focus only from a click, so it is never a Tab stop.
 class PlainText : public QWidget {
+    Q_OBJECT  // its class name selects its accessible interface (a static text)
 public:
     enum class Fit {
         Wrap,         // lines break at blanks, and anywhere in a word wider than the line

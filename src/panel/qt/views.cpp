@@ -5,6 +5,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainterPath>
@@ -26,6 +27,8 @@ namespace skerrow::panel {
 namespace {
 
 constexpr int kDefaultSpacing = 8;
+
+std::uint64_t structureChanges = 0;
 constexpr double kSymbolScale = 1.2;  // symbols are a little larger than their font
 
 QString qt(const std::string& text) {
@@ -111,6 +114,8 @@ void applyToolTip(QWidget* widget, const Node& node) {
                                                                         : QString();
     if (widget->toolTip() != tip) {
         widget->setToolTip(tip);
+        // Qt would describe the widget by the tooltip's markup.
+        widget->setAccessibleDescription(node.control ? qt(node.control->tooltip) : QString());
     }
 }
 
@@ -194,10 +199,10 @@ private:
 
 // A symbol followed by a text, both in the node's colour. The text keeps to one line and
 // is elided in the middle when it is too long (a serial number from the network).
-class LabelView : public QWidget, public View {
+class LabelView : public ViewWidget, public View {
 public:
     LabelView(const Node& node, QWidget* parent)
-        : QWidget(parent), View(node.kind, node.id), icon_(new QLabel(this)), text_(new PlainText(this)) {
+        : ViewWidget(parent), View(node.kind, node.id), icon_(new QLabel(this)), text_(new PlainText(this)) {
         auto* layout = new QHBoxLayout(this);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->setSpacing(4);
@@ -212,6 +217,7 @@ public:
         const QFont font = resolveFont(node, context);
         const QColor color = resolveColor(node, context);
         text_->setText(qt(node.text));
+        setSemantics({.role = QAccessible::StaticText, .name = qt(node.text), .leaf = true});
         setFontIfChanged(text_, font);
         setTextColor(text_, color);
         const int size = static_cast<int>(std::lround(QFontInfo(font).pixelSize() * kSymbolScale));
@@ -230,9 +236,9 @@ private:
     PlainText* text_;
 };
 
-class SpacerView : public QWidget, public View {
+class SpacerView : public ViewWidget, public View {
 public:
-    SpacerView(const Node& node, QWidget* parent) : QWidget(parent), View(node.kind, node.id) {}
+    SpacerView(const Node& node, QWidget* parent) : ViewWidget(parent), View(node.kind, node.id) {}
     QWidget* widget() override { return this; }
     void apply(const Node& node, const RenderContext& context) override {
         const int minimum = node.minLength ? static_cast<int>(std::lround(*node.minLength)) : 0;
@@ -244,9 +250,9 @@ public:
     [[nodiscard]] QSize sizeHint() const override { return minimumSize(); }
 };
 
-class DividerView : public QWidget, public View {
+class DividerView : public ViewWidget, public View {
 public:
-    DividerView(const Node& node, QWidget* parent) : QWidget(parent), View(node.kind, node.id) {
+    DividerView(const Node& node, QWidget* parent) : ViewWidget(parent), View(node.kind, node.id) {
         setFixedHeight(1);
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     }
@@ -264,9 +270,9 @@ private:
     QColor color_;
 };
 
-class CircleView : public QWidget, public View {
+class CircleView : public ViewWidget, public View {
 public:
-    CircleView(const Node& node, QWidget* parent) : QWidget(parent), View(node.kind, node.id) {}
+    CircleView(const Node& node, QWidget* parent) : ViewWidget(parent), View(node.kind, node.id) {}
     QWidget* widget() override { return this; }
     void apply(const Node& node, const RenderContext& context) override {
         const QColor color = resolveColor(node, context);
@@ -293,9 +299,9 @@ private:
 
 // ---- controls ---------------------------------------------------------------------------
 
-class ButtonView : public QWidget, public View {
+class ButtonView : public ViewWidget, public View {
 public:
-    ButtonView(const Node& node, QWidget* parent) : QWidget(parent), View(node.kind, node.id) {
+    ButtonView(const Node& node, QWidget* parent) : ViewWidget(parent), View(node.kind, node.id) {
         auto* layout = new QHBoxLayout(this);
         layout->setContentsMargins(0, 0, 0, 0);
         const bool borderless = node.control && node.control->buttonStyle == ButtonStyle::Borderless;
@@ -351,10 +357,10 @@ private:
 };
 
 // A labelled choice: a pop-up menu, or a row of segments.
-class PickerView : public QWidget, public View {
+class PickerView : public ViewWidget, public View {
 public:
     PickerView(const Node& node, QWidget* parent)
-        : QWidget(parent), View(node.kind, node.id), label_(new QLabel(this)) {
+        : ViewWidget(parent), View(node.kind, node.id), label_(new QLabel(this)) {
         auto* layout = new QHBoxLayout(this);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->setSpacing(8);
@@ -372,12 +378,14 @@ public:
             layout->addWidget(segments_, 0, Qt::AlignVCenter);
         } else {
             combo_ = new ChoiceBox(this);
+            label_->setBuddy(combo_);
             QObject::connect(combo_, &QComboBox::activated, this, [this](int index) { choose(index); });
             layout->addWidget(combo_, 0, Qt::AlignVCenter);
         }
         layout->addStretch();
     }
     QWidget* widget() override { return this; }
+    [[nodiscard]] bool announces(const QWidget* child) const override { return !segmented_ || child != label_; }
 
     void apply(const Node& node, const RenderContext& context) override {
         control_ = node.control;
@@ -388,6 +396,12 @@ public:
         }
         label_->setVisible(!node.text.empty());
         applyLabelWidth(label_, *control_);
+        // The segments are radio buttons in a group named by the label. A menu's name is its
+        // chosen entry, as Qt gives it on this platform, and the label is tied to it as the
+        // label of the menu (a buddy, which Qt tells assistive technology as "labelled by").
+        if (segmented_) {
+            setSemantics({.role = QAccessible::Grouping, .name = qt(node.text)});
+        }
         std::vector<PickerEntry> entries = control_->entries;
         int selected = -1;
         for (std::size_t i = 0; i < entries.size(); ++i) {
@@ -425,6 +439,7 @@ public:
 private:
     void rebuild(const QFont& font) {
         if (segmented_) {
+            ++structureChanges;  // new segments
             for (QAbstractButton* button : group_->buttons()) {
                 group_->removeButton(button);
                 delete button;
@@ -501,10 +516,10 @@ private:
 
 // A labelled one-line entry. What the user typed is handed over when the edit ends (Return or
 // leaving the field); the model's value replaces the text only while nobody is typing in it.
-class TextFieldView : public QWidget, public View {
+class TextFieldView : public ViewWidget, public View {
 public:
     TextFieldView(const Node& node, QWidget* parent)
-        : QWidget(parent), View(node.kind, node.id), label_(new QLabel(this)), edit_(new QLineEdit(this)) {
+        : ViewWidget(parent), View(node.kind, node.id), label_(new QLabel(this)), edit_(new QLineEdit(this)) {
         auto* layout = new QHBoxLayout(this);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->setSpacing(kDefaultSpacing);
@@ -522,6 +537,7 @@ public:
         });
     }
     QWidget* widget() override { return this; }
+    [[nodiscard]] bool announces(const QWidget* child) const override { return child != label_; }
 
     void apply(const Node& node, const RenderContext& context) override {
         control_ = node.control;
@@ -552,11 +568,9 @@ private:
 };
 
 // A line through the series, scaled to fill the widget, with a dot on the latest value.
-class SparklineView : public QWidget, public View {
+class SparklineView : public ViewWidget, public View {
 public:
-    SparklineView(const Node& node, QWidget* parent) : QWidget(parent), View(node.kind, node.id) {
-        setAccessibleName(QStringLiteral("Graph"));
-    }
+    SparklineView(const Node& node, QWidget* parent) : ViewWidget(parent), View(node.kind, node.id) {}
     QWidget* widget() override { return this; }
 
     void apply(const Node& node, const RenderContext& context) override {
@@ -566,6 +580,11 @@ public:
             color_ = color;
             series_ = node.series;
             update();
+        }
+        if (!sameSeries || semantics().role == QAccessible::NoRole) {
+            setSemantics({.role = QAccessible::Chart,
+                          .name = QCoreApplication::translate("skerrow::panel::Accessibility", "Graph"),
+                          .description = series_ ? describeSeries(*series_) : QString()});
         }
         applyFrame(this, node.frame);
     }
@@ -614,6 +633,64 @@ private:
 };
 
 }  // namespace
+
+void View::setSemantics(Semantics semantics) {
+    if (semantics == semantics_) {
+        return;
+    }
+    const bool renamed = semantics.name != semantics_.name;
+    const bool redescribed = semantics.description != semantics_.description;
+    semantics_ = std::move(semantics);
+    if (QAccessible::isActive()) {
+        if (renamed) {
+            QAccessibleEvent event(widget(), QAccessible::NameChanged);
+            QAccessible::updateAccessibility(&event);
+        }
+        if (redescribed) {
+            QAccessibleEvent event(widget(), QAccessible::DescriptionChanged);
+            QAccessible::updateAccessibility(&event);
+        }
+    }
+}
+
+namespace {
+
+void addLayoutWidgets(const QLayout* layout, std::vector<QWidget*>& out) {
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem* item = layout->itemAt(i);
+        if (QWidget* child = item->widget()) {
+            out.push_back(child);
+        } else if (const QLayout* inner = item->layout()) {
+            addLayoutWidgets(inner, out);
+        }
+    }
+}
+
+}  // namespace
+
+std::vector<QWidget*> visualChildren(const QWidget* widget) {
+    std::vector<QWidget*> out;
+    if (const auto* area = qobject_cast<const QScrollArea*>(widget)) {
+        if (area->widget() != nullptr) {
+            out.push_back(area->widget());
+        }
+        return out;
+    }
+    if (const QLayout* layout = widget->layout()) {
+        addLayoutWidgets(layout, out);
+    }
+    const std::size_t laidOut = out.size();
+    for (QObject* object : widget->children()) {
+        if (object->isWidgetType()) {
+            auto* child = static_cast<QWidget*>(object);
+            if (!child->isWindow() && std::find(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(laidOut), child) ==
+                                          out.begin() + static_cast<std::ptrdiff_t>(laidOut)) {
+                out.push_back(child);
+            }
+        }
+    }
+    return out;
+}
 
 QString plainToolTip(const std::string& text) {
     if (text.empty()) {
@@ -701,6 +778,7 @@ void arrange(QBoxLayout* layout, const std::vector<View*>& before, const std::ve
              Kind kind, Alignment alignment, const std::vector<Node>& children) {
     const bool same = before == views;
     if (!same) {
+        ++structureChanges;
         while (QLayoutItem* item = layout->takeAt(0)) {
             delete item;
         }
@@ -728,6 +806,88 @@ void arrange(QBoxLayout* layout, const std::vector<View*>& before, const std::ve
     }
 }
 
+QString accessibleText(const std::string& text) {
+    return qt(text).trimmed();
+}
+
+// The texts of a line that holds texts alone (a symbol, a spacer or a dot between them), read
+// as one phrase: "Humidity, 81 %". Empty when the line holds anything else.
+QString linePhrase(const Node& line) {
+    QStringList parts;
+    for (const Node& child : line.children) {
+        switch (child.kind) {
+            case Kind::Text:
+            case Kind::Label:
+                if (const QString part = accessibleText(child.text); !part.isEmpty()) {
+                    parts << part;
+                }
+                break;
+            case Kind::Spacer:
+            case Kind::Symbol:
+            case Kind::Image:
+            case Kind::Circle:
+            case Kind::Divider:
+                break;
+            default:
+                return {};
+        }
+    }
+    if (parts.size() < 2) {
+        return {};
+    }
+    QString phrase = parts.front();
+    for (qsizetype i = 1; i < parts.size(); ++i) {
+        phrase = QCoreApplication::translate("skerrow::panel::Accessibility", "%1, %2",
+                                             "a label and its value, read as one phrase")
+                     .arg(phrase, parts[i]);
+    }
+    return phrase;
+}
+
+// A digest of what stackSemantics reads of a node.
+std::size_t semanticsKey(const Node& node) {
+    const auto mix = [](std::size_t seed, std::size_t value) {
+        return seed ^ (value + 0x9e3779b97f4a7c15ULL + (seed << 6U) + (seed >> 2U));
+    };
+    std::size_t key = mix(static_cast<std::size_t>(node.kind) + 1,
+                          node.background ? static_cast<std::size_t>(node.background->kind) + 1 : 0);
+    for (const Node& child : node.children) {
+        key = mix(key, static_cast<std::size_t>(child.kind));
+        key = mix(key, std::hash<std::string>{}(child.text));
+        key = mix(key, std::hash<const Series*>{}(child.series.get()));
+        if (child.kind == Kind::HStack) {
+            key = mix(key, semanticsKey(child));  // a card's first line may be a row
+        }
+    }
+    return key;
+}
+
+// What a stack is to a screen reader: a line of texts one label read as a phrase, a graph
+// with its caption one chart, and a box drawn on its own background (a card, a notice, the
+// settings) a group named by its first line.
+Semantics stackSemantics(const Node& node) {
+    const std::vector<Node>& children = node.children;
+    if (node.kind == Kind::HStack) {
+        const QString phrase = linePhrase(node);
+        return phrase.isEmpty() ? Semantics{} : Semantics{.role = QAccessible::StaticText, .name = phrase, .leaf = true};
+    }
+    if (children.size() == 2 && children[0].kind == Kind::Sparkline && children[0].series &&
+        children[1].kind == Kind::Text) {
+        return {.role = QAccessible::Chart,
+                .name = accessibleText(children[1].text),
+                .description = describeSeries(*children[0].series),
+                .leaf = true};
+    }
+    if (node.background && node.background->kind == Background::Kind::RoundedRectangle && !children.empty()) {
+        const Node& first = children.front();
+        const QString title = first.kind == Kind::Text || first.kind == Kind::Label ? accessibleText(first.text)
+                              : first.kind == Kind::HStack                          ? linePhrase(first)
+                                                                                    : QString();
+        return {.role = QAccessible::Grouping, .name = title};
+    }
+    return {};
+}
+
 void paintBackground(QWidget* widget, const std::optional<Background>& background, const RenderStyle& style) {
     if (!background) {
         return;
@@ -751,9 +911,9 @@ void paintBackground(QWidget* widget, const std::optional<Background>& backgroun
     painter.drawRoundedRect(area, background->radius, background->radius);
 }
 
-class StackView : public QWidget, public View {
+class StackView : public ViewWidget, public View {
 public:
-    StackView(const Node& node, QWidget* parent) : QWidget(parent), View(node.kind, node.id) {
+    StackView(const Node& node, QWidget* parent) : ViewWidget(parent), View(node.kind, node.id) {
         layout_ = node.kind == Kind::HStack ? static_cast<QBoxLayout*>(new QHBoxLayout(this))
                                             : static_cast<QBoxLayout*>(new QVBoxLayout(this));
     }
@@ -777,6 +937,11 @@ public:
         const std::vector<View*> before = children_;
         children_ = reconcile(children_, node.children, inner, this);
         arrange(layout_, before, children_, node.kind, node.alignment, node.children);
+        // Worked out again only when what it is made from changed: most updates are ticks.
+        if (const std::size_t key = semanticsKey(node); key != semanticsKey_) {
+            semanticsKey_ = key;
+            setSemantics(stackSemantics(node));
+        }
         setVisible(!node.children.empty());  // an empty stack takes neither space nor spacing
         applyFrame(this, node.frame);
     }
@@ -793,6 +958,7 @@ private:
     std::vector<View*> children_;
     std::optional<Background> background_;
     const RenderStyle* style_ = nullptr;
+    std::size_t semanticsKey_ = 0;
 };
 
 class ScrollView : public QScrollArea, public View {
@@ -862,16 +1028,13 @@ private:
 
 // A title with an expand control; its content shows only while expanded. The expansion is
 // either the node's bound value or held here, across rebuilds.
-class DisclosureView : public QWidget, public View {
+class DisclosureView : public ViewWidget, public View {
 public:
     DisclosureView(const Node& node, QWidget* parent)
-        : QWidget(parent), View(node.kind, node.id), header_(new QToolButton(this)), body_(new QWidget(this)) {
+        : ViewWidget(parent), View(node.kind, node.id), header_(new Expander(this)), body_(new QWidget(this)) {
         auto* layout = new QVBoxLayout(this);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->setSpacing(4);
-        header_->setAutoRaise(true);
-        header_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-        header_->setCursor(Qt::PointingHandCursor);
         layout->addWidget(header_, 0, Qt::AlignLeft);
         bodyLayout_ = new QVBoxLayout(body_);
         bodyLayout_->setContentsMargins(16, 0, 0, 0);
@@ -893,9 +1056,7 @@ public:
 
     void apply(const Node& node, const RenderContext& context) override {
         control_ = node.control;
-        if (header_->text() != literal(node.text)) {
-            header_->setText(literal(node.text));
-        }
+        header_->setTitle(qt(node.text));
         setFontIfChanged(header_, resolveFont(node, context));
         if (control_ && control_->expanded) {
             expanded_ = *control_->expanded;
@@ -910,11 +1071,11 @@ public:
 
 private:
     void showExpansion() {
-        header_->setArrowType(expanded_ ? Qt::DownArrow : Qt::RightArrow);
+        header_->setExpanded(expanded_);
         body_->setVisible(expanded_);
     }
 
-    QToolButton* header_;
+    Expander* header_;
     QWidget* body_;
     QVBoxLayout* bodyLayout_;
     std::vector<View*> children_;
@@ -924,7 +1085,12 @@ private:
 
 }  // namespace
 
+std::uint64_t structureRevision() {
+    return structureChanges;
+}
+
 View* makeView(const Node& node, const RenderContext& context, QWidget* parent) {
+    ++structureChanges;
     View* view = nullptr;
     switch (node.kind) {
         case Kind::VStack:

@@ -2,10 +2,13 @@
 #pragma once
 
 #include <QWidget>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "panel/qt/accessible.hpp"
 #include "panel/qt/render_style.hpp"
 #include "panel/view.hpp"
 
@@ -38,16 +41,35 @@ public:
     // Whether this view may render `node` after an update.
     [[nodiscard]] bool matches(const Node& node) const { return node.kind == kind_ && node.id == id_; }
 
+    // What assistive technology is told about the view beyond what its widget says.
+    [[nodiscard]] const Semantics& semantics() const { return semantics_; }
+    // Whether a child widget is read on its own; false for a label that names the control
+    // beside it, which then carries the label as its name.
+    [[nodiscard]] virtual bool announces(const QWidget* /*child*/) const { return true; }
+
     // Layout flags in the enclosing stack, remembered so they are set only on change.
     std::optional<Qt::Alignment> placedAlignment;
+
+protected:
+    // Sets the semantics, and tells assistive technology when the name or description changed.
+    void setSemantics(Semantics semantics);
 
 private:
     Kind kind_;
     std::string id_;
+    Semantics semantics_;
 };
 
 // A new view for `node`, already applied.
 View* makeView(const Node& node, const RenderContext& context, QWidget* parent);
+
+// Counts the changes to which views exist and in which order they are laid out, so a caller
+// can tell whether an update changed the panel's structure. Main thread only.
+std::uint64_t structureRevision();
+
+// The child widgets of `widget` in the order its layout shows them (nested layouts included),
+// then those outside its layout. A scroll area's child is its content.
+std::vector<QWidget*> visualChildren(const QWidget* widget);
 
 // Text from the network or the model as a tooltip that Qt shows literally.
 QString plainToolTip(const std::string& text);
