@@ -14,6 +14,7 @@
 #include "app/screenshot.hpp"
 #include "app/signal_watcher.hpp"
 #include "app/single_instance.hpp"
+#include "app/translations.hpp"
 
 namespace skerrow {
 
@@ -43,6 +44,7 @@ int runDesktop(const Options& options, const std::vector<std::string>& arguments
                char** argv) {
     QApplication application(argc, argv);
     describe();
+    installTranslations(QLocale::system());
     QGuiApplication::setApplicationDisplayName(QString::fromLatin1(app::kName));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(app::kId));
 
@@ -96,6 +98,7 @@ struct SkerrowMain {
             }
             QApplication application(argc, argv);
             describe();
+            installTranslations(QLocale::system());
             return renderScreenshot(*options);
         }
         if (options->formatGiven && !options->headless && hasDisplay()) {
