@@ -205,9 +205,12 @@ StationHistory::LightningSummary StationHistory::lightning(TimePoint now) const 
 
 std::string_view StationHistory::trendText(StormTrend trend) {
     switch (trend) {
-        case StormTrend::Approaching: return SKERROW_TR_NOOP3("Readings", "Approaching", "storm movement");
-        case StormTrend::MovingAway: return SKERROW_TR_NOOP3("Readings", "Moving away", "storm movement");
-        case StormTrend::Steady: return SKERROW_TR_NOOP3("Readings", "Steady", "storm movement");
+        case StormTrend::Approaching:
+            return SKERROW_TR_NOOP3("Readings", "Approaching", "storm movement");
+        case StormTrend::MovingAway:
+            return SKERROW_TR_NOOP3("Readings", "Moving away", "storm movement");
+        case StormTrend::Steady:
+            return SKERROW_TR_NOOP3("Readings", "Steady", "storm movement");
     }
     return SKERROW_TR_NOOP3("Readings", "Steady", "storm movement");
 }

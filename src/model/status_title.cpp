@@ -40,15 +40,17 @@ StatusTitle StatusTitle::from(const WeatherModel& model) {
     } else if (station == nullptr) {
         result.tooltip = trText("Tray", "Skerrow · Discovering local stations");
     } else {
-        result.tooltip = fillArgs(stale ? trText("Tray", "%1 · Waiting for fresh data", "%1 is the station")
-                                        : trText("Tray", "%1 · Live LAN weather", "%1 is the station"),
-                                  {station->id});
+        result.tooltip =
+            fillArgs(stale ? trText("Tray", "%1 · Waiting for fresh data", "%1 is the station")
+                           : trText("Tray", "%1 · Live LAN weather", "%1 is the station"),
+                     {station->id});
         if (feels) {
             // The title no longer says which reading it is, so the tooltip names both.
-            result.tooltip += " · " + fillArgs(trText("Tray", "Feels like %1 · Air %2",
-                                                      "%1 is the feels-like temperature, %2 the air temperature"),
-                                               {model.temp(feels->celsius, decimals),
-                                                model.temp(station->temperature(), decimals)});
+            result.tooltip +=
+                " · " + fillArgs(trText("Tray", "Feels like %1 · Air %2",
+                                        "%1 is the feels-like temperature, %2 the air temperature"),
+                                 {model.temp(feels->celsius, decimals),
+                                  model.temp(station->temperature(), decimals)});
         }
     }
     result.accessibilityLabel =

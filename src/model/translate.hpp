@@ -9,8 +9,8 @@
 // The user-visible texts of the model and the panel, looked up without a GUI dependency.
 // A text's English form is its key. lupdate reads the calls of `trText` as it reads
 // QCoreApplication::translate (context, text, disambiguation, n) and the markers below as
-// QT_TRANSLATE_NOOP, QT_TRANSLATE_NOOP3 and QT_TRANSLATE_N_NOOP (see translations/CMakeLists.txt), so every text
-// must be written out as a literal where it is marked.
+// QT_TRANSLATE_NOOP, QT_TRANSLATE_NOOP3 and QT_TRANSLATE_N_NOOP (see translations/CMakeLists.txt),
+// so every text must be written out as a literal where it is marked.
 
 // Marks a text for lupdate where it is stored (a table, a switch); looked up where shown.
 #define SKERROW_TR_NOOP(context, text) text

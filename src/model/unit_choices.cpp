@@ -182,7 +182,8 @@ std::string wind(std::optional<double> metresPerSecond, WindUnit unit) {
     if (!force) {
         return std::string(kMissing);
     }
-    return std::to_string(*force) + " Bft · " + trText("Units", beaufortName(*force).data(), "Beaufort force");
+    return std::to_string(*force) + " Bft · " +
+           trText("Units", beaufortName(*force).data(), "Beaufort force");
 }
 
 std::string pressure(std::optional<double> hectopascals, PressureUnit unit) {

@@ -3,15 +3,17 @@
 // the locale of the environment (LANG, see CMakeLists.txt) from the build tree before any
 // test runs, and the panel's outlines (outline_test.cpp, linked in) must then match the
 // reviewed English files byte for byte. Under C and English nothing may be installed.
+#include "app/translations.hpp"
+
 #include <QCoreApplication>
 #include <QTemporaryDir>
 #include <QTranslator>
 
 #include <gtest/gtest.h>
 
-#include "app/translations.hpp"
 #include "model/status_title.hpp"
 #include "model/translate.hpp"
+
 #include "pseudo_translation.hpp"
 
 namespace skerrow::test {
@@ -44,15 +46,18 @@ TEST(Translations, TheLoaderSkipsEnglishEvenWhereAFileExistsAndLoadsOtherLanguag
     ASSERT_TRUE(directory.isValid());
     for (const char* language : {"en", "en_US", "de"}) {
         ASSERT_EQ(writePseudoTranslation(QStringLiteral(SKERROW_SOURCE_TS), directory.path(),
-                                         QString::fromLatin1(language), 0.4, QStringLiteral(SKERROW_LRELEASE)),
+                                         QString::fromLatin1(language), 0.4,
+                                         QStringLiteral(SKERROW_LRELEASE)),
                   QString());
     }
     for (const char* english : {"en_US", "en_GB", "C"}) {
-        EXPECT_FALSE(installTranslations(QLocale(QString::fromLatin1(english)), {directory.path()})) << english;
+        EXPECT_FALSE(installTranslations(QLocale(QString::fromLatin1(english)), {directory.path()}))
+            << english;
         EXPECT_EQ(trText("Readings", "Humidity"), "Humidity");
     }
     ASSERT_TRUE(installTranslations(QLocale(QStringLiteral("de_DE")), {directory.path()}));
-    EXPECT_EQ(trText("Readings", "Humidity"), lengthened(QStringLiteral("Humidity"), 0.4).toStdString());
+    EXPECT_EQ(trText("Readings", "Humidity"),
+              lengthened(QStringLiteral("Humidity"), 0.4).toStdString());
     EXPECT_EQ(trText("Readings", "Rain", "precipitation type"),
               lengthened(QStringLiteral("Rain"), 0.4).toStdString());
     EXPECT_EQ(trCount("Alerts", "%n strikes · nearest %1 · %2", "%n strike · nearest %1 · %2", 3),

@@ -13,6 +13,7 @@
 #include "model/status_title.hpp"
 #include "model/translate.hpp"
 #include "model/unit_choices.hpp"
+
 #include "panel_fixture.hpp"
 
 namespace skerrow::panel::test {
@@ -24,7 +25,8 @@ std::string unescaped(std::string text) {
     static const std::pair<const char*, const char*> kEntities[] = {
         {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&apos;", "'"}, {"&amp;", "&"}};
     for (const auto& [entity, character] : kEntities) {
-        for (std::size_t at = text.find(entity); at != std::string::npos; at = text.find(entity, at + 1)) {
+        for (std::size_t at = text.find(entity); at != std::string::npos;
+             at = text.find(entity, at + 1)) {
             text.replace(at, std::string(entity).size(), character);
         }
     }
@@ -39,10 +41,13 @@ std::set<Key> entries(const std::string& path) {
     const std::string text = content.str();
     std::set<Key> out;
     const std::regex context(R"(<context>\s*<name>([^<]*)</name>([\s\S]*?)</context>)");
-    const std::regex message(R"(<message[^>]*>\s*<source>([^<]*)</source>\s*(?:<comment>([^<]*)</comment>)?)");
-    for (auto c = std::sregex_iterator(text.begin(), text.end(), context); c != std::sregex_iterator(); ++c) {
+    const std::regex message(
+        R"(<message[^>]*>\s*<source>([^<]*)</source>\s*(?:<comment>([^<]*)</comment>)?)");
+    for (auto c = std::sregex_iterator(text.begin(), text.end(), context);
+         c != std::sregex_iterator(); ++c) {
         const std::string body = (*c)[2];
-        for (auto m = std::sregex_iterator(body.begin(), body.end(), message); m != std::sregex_iterator(); ++m) {
+        for (auto m = std::sregex_iterator(body.begin(), body.end(), message);
+             m != std::sregex_iterator(); ++m) {
             out.emplace(unescaped((*c)[1]), unescaped((*m)[1]), unescaped((*m)[2]));
         }
     }
@@ -51,15 +56,14 @@ std::set<Key> entries(const std::string& path) {
 
 class TranslationKeys : public PanelTest {
 protected:
-    TranslationKeys() {
-        setTextLookup(lookup_);
-    }
+    TranslationKeys() { setTextLookup(lookup_); }
     ~TranslationKeys() override { setTextLookup({}); }
 
     const std::set<Key> known_ = entries(SKERROW_SOURCE_TS);
     std::set<Key> missing_;
     std::set<Key> seen_;
-    TextLookup lookup_ = [this](const char* context, const char* text, const char* disambiguation, int) {
+    TextLookup lookup_ = [this](const char* context, const char* text, const char* disambiguation,
+                                int) {
         const Key key{context, text, disambiguation != nullptr ? disambiguation : ""};
         (known_.count(key) != 0 ? seen_ : missing_).insert(key);
         return std::string(text);
@@ -80,8 +84,11 @@ TEST_F(TranslationKeys, EveryLookupFindsItsEntry) {
     model->setWindUnit(WindUnit::Beaufort);
     // Every precipitation type and an unknown one, and each feels-like model.
     const std::vector<std::vector<std::pair<int, std::string>>> observations = {
-        {{13, "0"}, {7, "32.2"}, {8, "70"}, {2, "1.0"}},  {{13, "1"}, {7, "-17.8"}, {8, "60"}, {2, "6.7"}},
-        {{13, "2"}, {7, "20.0"}, {8, "50"}, {2, "2.1"}},  {{13, "3"}, {4, "22"}}, {{13, "9"}},
+        {{13, "0"}, {7, "32.2"}, {8, "70"}, {2, "1.0"}},
+        {{13, "1"}, {7, "-17.8"}, {8, "60"}, {2, "6.7"}},
+        {{13, "2"}, {7, "20.0"}, {8, "50"}, {2, "2.1"}},
+        {{13, "3"}, {4, "22"}},
+        {{13, "9"}},
     };
     for (const auto& fields : observations) {
         observe("ST-1", 10, fields);
@@ -95,7 +102,8 @@ TEST_F(TranslationKeys, EveryLookupFindsItsEntry) {
         if (minute >= 150) {
             const int distance = minute < 165 ? 30 : 5;
             ingest(R"({"type":"evt_strike","serial_number":"ST-1","evt":[)" +
-                   std::to_string(static_cast<long long>(queue->now())) + "," + std::to_string(distance) + ",3000]}");
+                   std::to_string(static_cast<long long>(queue->now())) + "," +
+                   std::to_string(distance) + ",3000]}");
         }
     }
     wind("ST-1", 1);
@@ -106,14 +114,17 @@ TEST_F(TranslationKeys, EveryLookupFindsItsEntry) {
     (void)StatusTitle::from(*model);
 
     for (const auto& [context, text, disambiguation] : missing_) {
-        ADD_FAILURE() << "no entry for " << context << " / \"" << text << "\" / \"" << disambiguation << '"';
+        ADD_FAILURE() << "no entry for " << context << " / \"" << text << "\" / \""
+                      << disambiguation << '"';
     }
     // The states reached the lookups that go by a table.
-    for (const Key& key : {Key{"Readings", "Falling", "pressure tendency"}, Key{"Readings", "Approaching", "storm movement"},
-                           Key{"Readings", "Rain + hail", "precipitation type"},
-                           Key{"Readings", "Unknown", "precipitation type"},
-                           Key{"Readings", "Feels like · wind chill", ""}, Key{"Units", "NNE", "compass point"},
-                           Key{"Units", "Light breeze", "Beaufort force"}}) {
+    for (const Key& key :
+         {Key{"Readings", "Falling", "pressure tendency"},
+          Key{"Readings", "Approaching", "storm movement"},
+          Key{"Readings", "Rain + hail", "precipitation type"},
+          Key{"Readings", "Unknown", "precipitation type"},
+          Key{"Readings", "Feels like · wind chill", ""}, Key{"Units", "NNE", "compass point"},
+          Key{"Units", "Light breeze", "Beaufort force"}}) {
         EXPECT_EQ(seen_.count(key), 1U) << std::get<1>(key);
     }
 }

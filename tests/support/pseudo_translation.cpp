@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pseudo_translation.hpp"
 
+#include <cmath>
+
 #include <QDomDocument>
 #include <QFile>
 #include <QProcess>
-
-#include <cmath>
 
 namespace skerrow::test {
 
@@ -14,7 +14,8 @@ QString lengthened(const QString& text, double growth) {
     QString word;
     const auto flush = [&] {
         if (!word.isEmpty()) {
-            const auto extra = static_cast<qsizetype>(std::ceil(static_cast<double>(word.size()) * growth));
+            const auto extra =
+                static_cast<qsizetype>(std::ceil(static_cast<double>(word.size()) * growth));
             out += word;
             for (qsizetype i = 0; i < extra; ++i) {
                 out += word.at(i % word.size()).toLower();
@@ -40,8 +41,8 @@ QString lengthened(const QString& text, double growth) {
     return out;
 }
 
-QString writePseudoTranslation(const QString& sourceTs, const QString& directory, const QString& language,
-                               double growth, const QString& lrelease) {
+QString writePseudoTranslation(const QString& sourceTs, const QString& directory,
+                               const QString& language, double growth, const QString& lrelease) {
     QFile in(sourceTs);
     if (!in.open(QIODevice::ReadOnly)) {
         return QStringLiteral("cannot read ") + sourceTs;
@@ -76,10 +77,13 @@ QString writePseudoTranslation(const QString& sourceTs, const QString& directory
     }
     out.close();
     QProcess release;
-    release.start(lrelease, {QStringLiteral("-silent"), ts, QStringLiteral("-qm"),
-                             directory + QStringLiteral("/skerrow_") + language + QStringLiteral(".qm")});
-    if (!release.waitForFinished(60000) || release.exitStatus() != QProcess::NormalExit || release.exitCode() != 0) {
-        return QStringLiteral("lrelease failed: ") + QString::fromLocal8Bit(release.readAllStandardError());
+    release.start(lrelease,
+                  {QStringLiteral("-silent"), ts, QStringLiteral("-qm"),
+                   directory + QStringLiteral("/skerrow_") + language + QStringLiteral(".qm")});
+    if (!release.waitForFinished(60000) || release.exitStatus() != QProcess::NormalExit ||
+        release.exitCode() != 0) {
+        return QStringLiteral("lrelease failed: ") +
+               QString::fromLocal8Bit(release.readAllStandardError());
     }
     return {};
 }

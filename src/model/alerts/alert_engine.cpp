@@ -284,9 +284,10 @@ Alert AlertEngine::compose(const std::string& id, AlertKind kind, const Episode&
     case AlertKind::Lightning:
         alert.summary = fillArgs(trText("Alerts", "Lightning within %1", "%1 is a distance"),
                                  {threshold(settings_.distanceKm(context.miles), context.miles)});
-        alert.body = fillArgs(trCount("Alerts", SKERROW_TR_N_NOOP("Alerts", "%n strikes · nearest %1 · %2"),
-                                      "%n strike · nearest %1 · %2", episode.strikes),
-                              {units::distance(episode.nearestKm, context.miles), id});
+        alert.body =
+            fillArgs(trCount("Alerts", SKERROW_TR_N_NOOP("Alerts", "%n strikes · nearest %1 · %2"),
+                             "%n strike · nearest %1 · %2", episode.strikes),
+                     {units::distance(episode.nearestKm, context.miles), id});
         break;
     case AlertKind::Rain:
         alert.summary = trText("Alerts", "Rain started");
@@ -298,11 +299,13 @@ Alert AlertEngine::compose(const std::string& id, AlertKind kind, const Episode&
         const auto minutes = static_cast<long long>(std::max(0.0, std::floor((clock_() - last) / 60.0)));
         if (episode.present) {
             alert.summary = trText("Alerts", "Station silent");
-            alert.body = fillArgs(trText("Alerts", "No observation from %1 for %2 min", "%1 is the station, %2 minutes"),
+            alert.body = fillArgs(trText("Alerts", "No observation from %1 for %2 min",
+                                         "%1 is the station, %2 minutes"),
                                   {id, std::to_string(minutes)});
         } else {
             alert.summary = trText("Alerts", "Station back");
-            alert.body = fillArgs(trText("Alerts", "%1 is reporting again", "%1 is the station"), {id});
+            alert.body =
+                fillArgs(trText("Alerts", "%1 is reporting again", "%1 is the station"), {id});
         }
         break;
     }
@@ -316,8 +319,9 @@ Alert AlertEngine::compose(const std::string& id, AlertKind kind, const Episode&
         break;
     case AlertKind::Heat:
         alert.summary = trText("Alerts", "Heat");
-        alert.body = fillArgs(trText("Alerts", "Heat index %1 · %2", "%1 is the temperature, %2 the station"),
-                              {units::temperature(episode.value, 0, context.fahrenheit), id});
+        alert.body = fillArgs(
+            trText("Alerts", "Heat index %1 · %2", "%1 is the temperature, %2 the station"),
+            {units::temperature(episode.value, 0, context.fahrenheit), id});
         break;
     }
     return alert;
