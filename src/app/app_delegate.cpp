@@ -56,9 +56,6 @@ void AppDelegate::applicationDidFinishLaunching() {
     trayWait_.start(kTrayWaitSeconds * 1000);
     popover_ = std::make_unique<Popover>(
         model_, panel::WeatherPanel::Services{
-                    .translate = [](const std::string& text) {
-                        return QCoreApplication::translate("Panel", text.c_str()).toStdString();
-                    },
                     .terminate = [] { QCoreApplication::quit(); },
                 });
     const QPointer<AppDelegate> self(this);

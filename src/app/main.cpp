@@ -14,6 +14,7 @@
 #include "app/screenshot.hpp"
 #include "app/signal_watcher.hpp"
 #include "app/single_instance.hpp"
+#include "app/translations.hpp"
 #include "platform/qt/locale_numbers.hpp"
 
 namespace skerrow {
@@ -44,6 +45,7 @@ int runDesktop(const Options& options, const std::vector<std::string>& arguments
                char** argv) {
     QApplication application(argc, argv);
     describe();
+    installTranslations(QLocale::system());
     QGuiApplication::setApplicationDisplayName(QString::fromLatin1(app::kName));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(app::kId));
     NumberForm::setCurrent(numberForm());  // headless keeps the C form: programs read it
@@ -99,6 +101,7 @@ struct SkerrowMain {
             QApplication application(argc, argv);
             describe();
             NumberForm::setCurrent(numberForm());
+            installTranslations(QLocale::system());
             return renderScreenshot(*options);
         }
         if (options->formatGiven && !options->headless && hasDisplay()) {

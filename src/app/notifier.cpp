@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/notifier.hpp"
 
+#include <QCoreApplication>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
@@ -116,7 +117,7 @@ void Notifier::send(const Key& key, const Alert& alert) {
     Slot& slot = slots_[key];
     QStringList actions;
     if (capabilities_ && capabilities_->contains(QStringLiteral("actions"))) {
-        actions << kDefaultAction << QObject::tr("Open Skerrow");
+        actions << kDefaultAction << QCoreApplication::translate("Tray", "Open Skerrow");
     }
     const QVariantMap hints{
         {QStringLiteral("desktop-entry"), QString::fromLatin1(app::kId)},

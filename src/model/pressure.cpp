@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include "model/translate.hpp"
+
 namespace skerrow {
 
 namespace {
@@ -53,17 +55,26 @@ PressureTendency pressureTendency(double changeHectopascals) {
 
 std::string_view tendencyText(PressureTendency tendency) {
     switch (tendency) {
-        case PressureTendency::Steady: return "Steady";
-        case PressureTendency::RisingSlowly: return "Rising slowly";
-        case PressureTendency::Rising: return "Rising";
-        case PressureTendency::RisingQuickly: return "Rising quickly";
-        case PressureTendency::RisingVeryRapidly: return "Rising very rapidly";
-        case PressureTendency::FallingSlowly: return "Falling slowly";
-        case PressureTendency::Falling: return "Falling";
-        case PressureTendency::FallingQuickly: return "Falling quickly";
-        case PressureTendency::FallingVeryRapidly: return "Falling very rapidly";
+        case PressureTendency::Steady:
+            return SKERROW_TR_NOOP3("Readings", "Steady", "pressure tendency");
+        case PressureTendency::RisingSlowly:
+            return SKERROW_TR_NOOP3("Readings", "Rising slowly", "pressure tendency");
+        case PressureTendency::Rising:
+            return SKERROW_TR_NOOP3("Readings", "Rising", "pressure tendency");
+        case PressureTendency::RisingQuickly:
+            return SKERROW_TR_NOOP3("Readings", "Rising quickly", "pressure tendency");
+        case PressureTendency::RisingVeryRapidly:
+            return SKERROW_TR_NOOP3("Readings", "Rising very rapidly", "pressure tendency");
+        case PressureTendency::FallingSlowly:
+            return SKERROW_TR_NOOP3("Readings", "Falling slowly", "pressure tendency");
+        case PressureTendency::Falling:
+            return SKERROW_TR_NOOP3("Readings", "Falling", "pressure tendency");
+        case PressureTendency::FallingQuickly:
+            return SKERROW_TR_NOOP3("Readings", "Falling quickly", "pressure tendency");
+        case PressureTendency::FallingVeryRapidly:
+            return SKERROW_TR_NOOP3("Readings", "Falling very rapidly", "pressure tendency");
     }
-    return "Steady";
+    return SKERROW_TR_NOOP3("Readings", "Steady", "pressure tendency");
 }
 
 }  // namespace skerrow

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 
+#include "model/translate.hpp"
+
 namespace skerrow {
 
 namespace {
@@ -203,11 +205,14 @@ StationHistory::LightningSummary StationHistory::lightning(TimePoint now) const 
 
 std::string_view StationHistory::trendText(StormTrend trend) {
     switch (trend) {
-        case StormTrend::Approaching: return "Approaching";
-        case StormTrend::MovingAway: return "Moving away";
-        case StormTrend::Steady: return "Steady";
+        case StormTrend::Approaching:
+            return SKERROW_TR_NOOP3("Readings", "Approaching", "storm movement");
+        case StormTrend::MovingAway:
+            return SKERROW_TR_NOOP3("Readings", "Moving away", "storm movement");
+        case StormTrend::Steady:
+            return SKERROW_TR_NOOP3("Readings", "Steady", "storm movement");
     }
-    return "Steady";
+    return SKERROW_TR_NOOP3("Readings", "Steady", "storm movement");
 }
 
 std::optional<StationHistory::Tendency> StationHistory::pressureTendency() const {

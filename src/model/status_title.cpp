@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/status_title.hpp"
 
+#include "model/translate.hpp"
 #include "model/weather_model.hpp"
 
 namespace skerrow {
@@ -35,18 +36,27 @@ StatusTitle StatusTitle::from(const WeatherModel& model) {
     }
     if (!model.listener().listening()) {
         // Nothing is heard until the listener starts again: no claim of live data.
-        result.tooltip = std::string(kListenerDownTooltip);
+        result.tooltip = trText("Tray", kListenerDownTooltip.data());
     } else if (station == nullptr) {
-        result.tooltip = "Skerrow · Discovering local stations";
+        result.tooltip = trText("Tray", "Skerrow · Discovering local stations");
     } else {
-        result.tooltip = station->id + " · " + (stale ? "Waiting for fresh data" : "Live LAN weather");
+        result.tooltip =
+            fillArgs(stale ? trText("Tray", "%1 · Waiting for fresh data", "%1 is the station")
+                           : trText("Tray", "%1 · Live LAN weather", "%1 is the station"),
+                     {station->id});
         if (feels) {
             // The title no longer says which reading it is, so the tooltip names both.
-            result.tooltip += " · Feels like " + model.temp(feels->celsius, decimals) + " · Air " +
-                              model.temp(station->temperature(), decimals);
+            result.tooltip +=
+                " · " + fillArgs(trText("Tray", "Feels like %1 · Air %2",
+                                        "%1 is the feels-like temperature, %2 the air temperature"),
+                                 {model.temp(feels->celsius, decimals),
+                                  model.temp(station->temperature(), decimals)});
         }
     }
-    result.accessibilityLabel = (feels ? "Feels like " : "Station temperature ") + result.title;
+    result.accessibilityLabel =
+        fillArgs(feels ? trText("Tray", "Feels like %1", "%1 is the tray title")
+                       : trText("Tray", "Station temperature %1", "%1 is the tray title"),
+                 {result.title});
     result.listenerError = model.error().has_value() && !model.listener().listening();
     result.plainText = model.trayStyle() == WeatherModel::TrayStyle::PlainText;
     return result;

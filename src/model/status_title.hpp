@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "model/feels_like.hpp"
+#include "model/translate.hpp"
 
 namespace skerrow {
 
@@ -29,7 +30,7 @@ struct StatusTitle {
 
     // The tooltip while the port cannot be bound; the application tries again every 5 s.
     static constexpr std::string_view kListenerDownTooltip =
-        "Skerrow · UDP port 50222 is busy · trying again every 5 seconds";
+        SKERROW_TR_NOOP("Tray", "Skerrow · UDP port 50222 is busy · trying again every 5 seconds");
 
     bool operator==(const StatusTitle&) const = default;
 };

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "model/translate.hpp"
 #include "model/units.hpp"
 #include "platform/number_form.hpp"
 
@@ -26,9 +27,20 @@ constexpr double kMetresPerFoot = 0.3048;
 // Upper limits of forces 0 to 11, in tenths of m/s.
 constexpr std::array<long, 12> kBeaufortLimits = {2, 15, 33, 54, 79, 107, 138, 171, 207, 244, 284, 326};
 constexpr std::array<std::string_view, 13> kBeaufortNames = {
-    "Calm",        "Light air", "Light breeze", "Gentle breeze", "Moderate breeze",
-    "Fresh breeze", "Strong breeze", "Near gale", "Gale",      "Strong gale",
-    "Storm",       "Violent storm", "Hurricane"};
+    SKERROW_TR_NOOP3("Units", "Calm", "Beaufort force"),
+    SKERROW_TR_NOOP3("Units", "Light air", "Beaufort force"),
+    SKERROW_TR_NOOP3("Units", "Light breeze", "Beaufort force"),
+    SKERROW_TR_NOOP3("Units", "Gentle breeze", "Beaufort force"),
+    SKERROW_TR_NOOP3("Units", "Moderate breeze", "Beaufort force"),
+    SKERROW_TR_NOOP3("Units", "Fresh breeze", "Beaufort force"),
+    SKERROW_TR_NOOP3("Units", "Strong breeze", "Beaufort force"),
+    SKERROW_TR_NOOP3("Units", "Near gale", "Beaufort force"),
+    SKERROW_TR_NOOP3("Units", "Gale", "Beaufort force"),
+    SKERROW_TR_NOOP3("Units", "Strong gale", "Beaufort force"),
+    SKERROW_TR_NOOP3("Units", "Storm", "Beaufort force"),
+    SKERROW_TR_NOOP3("Units", "Violent storm", "Beaufort force"),
+    SKERROW_TR_NOOP3("Units", "Hurricane", "Beaufort force"),
+};
 
 template <typename Unit, std::size_t N>
 std::optional<Unit> named(std::string_view name, const std::array<Unit, N>& all) {
@@ -175,7 +187,8 @@ std::string wind(std::optional<double> metresPerSecond, WindUnit unit) {
     if (!force) {
         return std::string(kMissing);
     }
-    return std::to_string(*force) + " Bft · " + std::string(beaufortName(*force));
+    return std::to_string(*force) + " Bft · " +
+           trText("Units", beaufortName(*force).data(), "Beaufort force");
 }
 
 std::string pressure(std::optional<double> hectopascals, PressureUnit unit) {

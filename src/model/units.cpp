@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "model/translate.hpp"
 #include "platform/number_form.hpp"
 
 namespace skerrow::units {
@@ -17,9 +18,25 @@ constexpr double kMilesPerKilometre = 0.6213711922;
 constexpr double kInchesPerMillimetre = 0.03937007874015748;
 constexpr int kMaxDecimals = 40;
 
+// Marked for translation: a language may name the points otherwise ("O" for east).
 constexpr std::array<std::string_view, 16> kCompassPoints = {
-    "N", "NNE", "NE", "ENE", "E", "ESE", "SE", "SSE",
-    "S", "SSW", "SW", "WSW", "W", "WNW", "NW", "NNW"};
+    SKERROW_TR_NOOP3("Units", "N", "compass point"),
+    SKERROW_TR_NOOP3("Units", "NNE", "compass point"),
+    SKERROW_TR_NOOP3("Units", "NE", "compass point"),
+    SKERROW_TR_NOOP3("Units", "ENE", "compass point"),
+    SKERROW_TR_NOOP3("Units", "E", "compass point"),
+    SKERROW_TR_NOOP3("Units", "ESE", "compass point"),
+    SKERROW_TR_NOOP3("Units", "SE", "compass point"),
+    SKERROW_TR_NOOP3("Units", "SSE", "compass point"),
+    SKERROW_TR_NOOP3("Units", "S", "compass point"),
+    SKERROW_TR_NOOP3("Units", "SSW", "compass point"),
+    SKERROW_TR_NOOP3("Units", "SW", "compass point"),
+    SKERROW_TR_NOOP3("Units", "WSW", "compass point"),
+    SKERROW_TR_NOOP3("Units", "W", "compass point"),
+    SKERROW_TR_NOOP3("Units", "WNW", "compass point"),
+    SKERROW_TR_NOOP3("Units", "NW", "compass point"),
+    SKERROW_TR_NOOP3("Units", "NNW", "compass point"),
+};
 
 std::string withUnit(std::optional<double> value, double factor, int decimals,
                      std::string_view unit) {
@@ -81,7 +98,7 @@ std::string direction(std::optional<double> degrees) {
         return std::string(kMissing);
     }
     const auto index = static_cast<std::size_t>(std::lround(*degrees / 22.5)) % kCompassPoints.size();
-    std::string text(kCompassPoints[index]);
+    std::string text = trText("Units", kCompassPoints[index].data(), "compass point");
     text += " · ";
     text += std::to_string(static_cast<long long>(std::trunc(*degrees)));
     text += "°";

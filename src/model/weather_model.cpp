@@ -11,6 +11,7 @@
 #include <mutex>
 #include <span>
 
+#include "model/translate.hpp"
 #include "model/units.hpp"
 
 namespace skerrow {
@@ -272,7 +273,9 @@ void WeatherModel::deliver(const std::weak_ptr<WeatherModel>& weak,
 
 void WeatherModel::start() {
     const std::error_code failure = listener_->start();
-    setError(failure ? std::optional("Can’t listen on UDP 50222: " + failure.message())
+    setError(failure ? std::optional(fillArgs(trText("Messages", "Can’t listen on UDP 50222: %1",
+                                                     "%1 is the system’s reason"),
+                                              {failure.message()}))
                      : std::nullopt);
 }
 
@@ -448,7 +451,8 @@ void WeatherModel::setShowSettings(bool on) {
 void WeatherModel::setLogin(bool on) {
     const std::error_code failure = on ? loginItem_->enable() : loginItem_->disable();
     if (failure) {
-        setError("Login setting: " + failure.message());
+        setError(fillArgs(trText("Messages", "Login setting: %1", "%1 is the system’s reason"),
+                          {failure.message()}));
     }
     login_ = loginItem_->enabled();
     published();

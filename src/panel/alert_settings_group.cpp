@@ -28,7 +28,8 @@ std::string kmTag(double km) {
     return units::fixed(std::round(km * 1000) / 1000, 3);
 }
 
-Node distancePicker(const std::shared_ptr<WeatherModel>& m, const std::function<std::string(const std::string&)>& tr,
+Node distancePicker(const std::shared_ptr<WeatherModel>& m,
+                    const std::function<std::string(const char*, const char*)>& trText,
                     const std::function<void(const Change&)>& change) {
     const bool imperial = m->units().distance == DistanceUnit::Miles;
     const double factor = imperial ? AlertSettings::kKilometresPerMile : 1.0;
@@ -47,8 +48,8 @@ Node distancePicker(const std::shared_ptr<WeatherModel>& m, const std::function<
         selection = kmTag(current);
         entries.push_back({units::shown(current / factor, 1) + unit, selection});
     }
-    return picker("alert-lightning-distance", tr("Lightning within"), std::move(entries), selection,
-                  [change](const std::string& tag) {
+    return picker("alert-lightning-distance", trText("Settings", "Lightning within"),
+                  std::move(entries), selection, [change](const std::string& tag) {
                       double km = 0;
                       if (std::from_chars(tag.data(), tag.data() + tag.size(), km).ec == std::errc()) {
                           change([&](AlertSettings& s) { s.lightningDistanceKm = km; });
@@ -74,7 +75,7 @@ Node quietPicker(std::string id, const std::string& label, std::optional<int> va
 }  // namespace
 
 Node alertSettingsGroup(const std::shared_ptr<WeatherModel>& m,
-                        const std::function<std::string(const std::string&)>& tr) {
+                        const std::function<std::string(const char*, const char*)>& trText) {
     const AlertSettings& settings = m->alertSettings();
     const auto change = changer(m);
     const auto flag = [&](std::string id, const std::string& label, bool on, bool AlertSettings::*member) {
@@ -84,31 +85,42 @@ Node alertSettingsGroup(const std::shared_ptr<WeatherModel>& m,
     };
     const bool fahrenheit = m->fahrenheit();
     return vstack(Alignment::Leading, 8,
-                  nodes(text(tr("Alerts")).withFont(Font::text(TextStyle::Callout, Weight::Semibold)),
-                        flag("alert-lightning", tr("Lightning nearby"), settings.lightning, &AlertSettings::lightning),
-                        distancePicker(m, tr, change),
-                        flag("alert-rain", tr("Rain starts"), settings.rain, &AlertSettings::rain),
-                        flag("alert-silent", tr("Station silent or back"), settings.silent, &AlertSettings::silent),
-                        flag("alert-battery", tr("Station battery low"), settings.battery, &AlertSettings::battery),
-                        flag("alert-frost", tr(fahrenheit ? "Frost (32 °F or below)" : "Frost (0 °C or below)"),
+                  nodes(text(trText("Settings", "Alerts"))
+                            .withFont(Font::text(TextStyle::Callout, Weight::Semibold)),
+                        flag("alert-lightning", trText("Settings", "Lightning nearby"),
+                             settings.lightning, &AlertSettings::lightning),
+                        distancePicker(m, trText, change),
+                        flag("alert-rain", trText("Settings", "Rain starts"), settings.rain,
+                             &AlertSettings::rain),
+                        flag("alert-silent", trText("Settings", "Station silent or back"),
+                             settings.silent, &AlertSettings::silent),
+                        flag("alert-battery", trText("Settings", "Station battery low"),
+                             settings.battery, &AlertSettings::battery),
+                        flag("alert-frost",
+                             fahrenheit ? trText("Settings", "Frost (32 °F or below)")
+                                        : trText("Settings", "Frost (0 °C or below)"),
                              settings.frost, &AlertSettings::frost),
                         flag("alert-heat",
-                             tr(fahrenheit ? "Heat (heat index 104 °F or above)" : "Heat (heat index 40 °C or above)"),
+                             fahrenheit ? trText("Settings", "Heat (heat index 104 °F or above)")
+                                        : trText("Settings", "Heat (heat index 40 °C or above)"),
                              settings.heat, &AlertSettings::heat),
-                        quietPicker("alert-quiet-from", tr("Quiet hours from"), settings.quietFrom, tr("Off"),
+                        quietPicker("alert-quiet-from", trText("Settings", "Quiet hours from"),
+                                    settings.quietFrom, trText("Settings", "Off"),
                                     [change](std::optional<int> time) {
                                         change([&](AlertSettings& s) { s.quietFrom = time; });
                                     }),
-                        quietPicker("alert-quiet-to", tr("Quiet hours until"), settings.quietTo, tr("Off"),
+                        quietPicker("alert-quiet-to", trText("Settings", "Quiet hours until"),
+                                    settings.quietTo, trText("Settings", "Off"),
                                     [change](std::optional<int> time) {
                                         change([&](AlertSettings& s) { s.quietTo = time; });
                                     }),
-                        text(tr("During quiet hours only lightning is shown."))
+                        text(trText("Settings", "During quiet hours only lightning is shown."))
                             .withFont(Font::text(TextStyle::Caption))
                             .withForeground(style::secondary()),
-                        flag("alert-all-stations", tr("All stations"), settings.allStations,
-                             &AlertSettings::allStations),
-                        text(tr("Otherwise alerts come from the selected station only."))
+                        flag("alert-all-stations", trText("Settings", "All stations"),
+                             settings.allStations, &AlertSettings::allStations),
+                        text(trText("Settings",
+                                    "Otherwise alerts come from the selected station only."))
                             .withFont(Font::text(TextStyle::Caption))
                             .withForeground(style::secondary())))
         .withDefaultFont(Font::text(TextStyle::Callout));

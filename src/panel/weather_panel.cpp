@@ -21,8 +21,9 @@ WeatherPanel::WeatherPanel(std::shared_ptr<WeatherModel> model, Services service
     }
 }
 
-std::string WeatherPanel::tr(const std::string& text) const {
-    return services_.translate ? services_.translate(text) : text;
+std::string WeatherPanel::trText(const char* context, const char* text, const char* disambiguation) const {
+    return services_.translate ? services_.translate(context, text, disambiguation, -1)
+                               : skerrow::trText(context, text, disambiguation);
 }
 
 void WeatherPanel::setRaw(bool expanded) {
@@ -57,12 +58,12 @@ Node WeatherPanel::header() const {
         }
     });
     settingsButton.control->buttonStyle = ButtonStyle::Borderless;
-    settingsButton.control->tooltip = tr("Settings");
+    settingsButton.control->tooltip = trText("Panel", "Settings");
     return hstack(Alignment::Center, 9,
                   nodes(image(style::kAppIcon, 32),
                    vstack(Alignment::Leading, 2,
-                          nodes(text(tr("Skerrow")).withFont(Font::text(TextStyle::Headline)),
-                           text(tr("WEATHER FROM YOUR LAN"))
+                          nodes(text(trText("Panel", "Skerrow")).withFont(Font::text(TextStyle::Headline)),
+                           text(trText("Panel", "WEATHER FROM YOUR LAN"))
                                .withFont(Font::system(9, Weight::Semibold, Design::Rounded))
                                .withTracking(1.4)
                                .withForeground(style::secondary()))),
@@ -90,12 +91,12 @@ Node WeatherPanel::content() const {
 }
 
 Node WeatherPanel::stationPicker() const {
-    std::vector<PickerEntry> entries{{tr("Automatic"), ""}};
+    std::vector<PickerEntry> entries{{trText("Panel", "Automatic", "station picker: the station is chosen by itself"), ""}};
     for (const WeatherStation* station : m->sortedStations()) {
         entries.push_back({station->id, station->id});
     }
     std::weak_ptr<WeatherModel> weak = m;
-    return picker("station", tr("Station"), std::move(entries), m->selectedID(),
+    return picker("station", trText("Panel", "Station"), std::move(entries), m->selectedID(),
                   [weak](const std::string& tag) {
                       if (const auto model = weak.lock()) {
                           model->setSelectedID(tag);
@@ -108,9 +109,9 @@ std::vector<Node> WeatherPanel::stationContent(const WeatherStation& station) co
     std::vector<Node> children;
     children.push_back(hero(station));
     if (!station.observationTime) {
-        children.push_back(notice("Waiting for temperature",
-                                  "Station discovered. The first full observation normally "
-                                  "arrives within a minute."));
+        children.push_back(notice(trText("Panel", "Waiting for temperature"),
+                                  trText("Panel", "Station discovered. The first full observation normally "
+                                                  "arrives within a minute.")));
     } else {
         children.push_back(observation(station));
     }
@@ -128,15 +129,15 @@ std::optional<Node> WeatherPanel::rapidWind(const WeatherStation& station) const
         station.rapid.size() < 3) {
         return std::nullopt;
     }
-    return card("RAPID WIND", "wind",
-                nodes(row("Speed", m->wind(station.rapid[1])),
-                 row("Direction", WeatherModel::direction(station.rapid[2])),
-                 row("Updated", services_.dates->time(*station.rapidTime))));
+    return card(trText("Readings", "RAPID WIND"), "wind",
+                nodes(row(trText("Readings", "Speed"), m->wind(station.rapid[1])),
+                 row(trText("Readings", "Direction"), WeatherModel::direction(station.rapid[2])),
+                 row(trText("Readings", "Updated"), services_.dates->time(*station.rapidTime))));
 }
 
 std::vector<Node> WeatherPanel::listening() const {
     std::weak_ptr<WeatherModel> weak = m;
-    Node retry = button(tr("Retry listener"), [weak] {
+    Node retry = button(trText("Panel", "Retry listener"), [weak] {
         if (const auto model = weak.lock()) {
             model->listener().stop();
             model->start();
@@ -151,45 +152,46 @@ std::vector<Node> WeatherPanel::listening() const {
                     .withFont(Font::system(44, Weight::Light))
                     .withForeground(style::cyan())
                     .withPadding({.top = 28}),
-                text(tr(listening ? "Listening for your station" : "UDP port 50222 is busy"))
+                text(listening ? trText("Panel", "Listening for your station") : trText("Panel", "UDP port 50222 is busy"))
                     .withFont(Font::text(TextStyle::Title3, Weight::Semibold)),
-                text(tr("Discovery is automatic. Connect this computer to the same local network "
-                        "as your station’s hub, and let incoming UDP on port 50222 through any "
-                        "firewall."))
+                text(trText("Panel", "Discovery is automatic. Connect this computer to the same local network "
+                                     "as your station’s hub, and let incoming UDP on port 50222 through any "
+                                     "firewall."))
                     .withFont(Font::text(TextStyle::Callout))
                     .withForeground(style::secondary())
                     .withMultilineAlignment(Alignment::Center),
-                text(tr(listening ? "Listening on UDP 50222 • No cloud login"
-                                  : "Skerrow tries again every 5 seconds • No cloud login"))
+                text(listening ? trText("Panel", "Listening on UDP 50222 • No cloud login")
+                               : trText("Panel", "Skerrow tries again every 5 seconds • No cloud login"))
                     .withFont(Font::text(TextStyle::Caption))
                     .withForeground(style::secondary()),
                 std::move(retry)))
             .withPadding({.top = 24, .bottom = 24}));
     children.push_back(notice(
-        "Not seeing your station?",
-        "Guest Wi-Fi, VPNs, firewalls, and different VLANs may block the hub’s local broadcasts. "
-        "Make sure your firewall lets incoming UDP on port 50222 through (for example "
-        "“sudo ufw allow 50222/udp”). Discovery may take up to a minute."));
+        trText("Panel", "Not seeing your station?"),
+        trText("Panel",
+               "Guest Wi-Fi, VPNs, firewalls, and different VLANs may block the hub’s local broadcasts. "
+               "Make sure your firewall lets incoming UDP on port 50222 through (for example "
+               "“sudo ufw allow 50222/udp”). Discovery may take up to a minute.")));
     return children;
 }
 
 Node WeatherPanel::footer() const {
     Color dot = style::secondary();
-    std::string status = "Discovering stations";
+    std::string status = trText("Panel", "Discovering stations");
     if (!m->listener().listening()) {
         dot = style::orange();
-        status = "Port 50222 busy · trying again";
+        status = trText("Panel", "Port 50222 busy · trying again");
     } else if (const WeatherStation* station = m->station()) {
         const bool stale = station->stale(m->now());
         dot = stale ? style::orange() : style::green();
-        status = stale ? "Waiting for fresh observation" : "Local connection";
+        status = stale ? trText("Panel", "Waiting for fresh observation") : trText("Panel", "Local connection");
     }
-    Node quit = button(tr("Quit"), services_.terminate);
+    Node quit = button(trText("Panel", "Quit"), services_.terminate);
     quit.control->buttonStyle = ButtonStyle::Borderless;
     quit.font = Font::text(TextStyle::Caption);
     return hstack(Alignment::Center, std::nullopt,
                   nodes(circle(dot).withFrame({.width = 6, .height = 6}),
-                   text(tr(status))
+                   text(std::move(status))
                        .withFont(Font::text(TextStyle::Caption))
                        .withForeground(style::secondary()),
                    spacer(), std::move(quit)))

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "model/observers.hpp"
+#include "model/translate.hpp"
 #include "model/weather_model.hpp"
 #include "panel/date_texts.hpp"
 #include "panel/view.hpp"
@@ -17,8 +18,9 @@ namespace skerrow::panel {
 class WeatherPanel {
 public:
     struct Services {
-        // Looks up a fixed text of the panel; the text itself is the key. Identity by default.
-        std::function<std::string(const std::string&)> translate;
+        // Looks up a fixed text of the panel (context, English text, disambiguation, -1); the
+        // process's lookup (model/translate.hpp) when not given.
+        TextLookup translate;
         // Ends the application through its normal termination path ("Quit").
         std::function<void()> terminate;
         // Dates and times; the user's locale and time zone when not given.
@@ -60,7 +62,9 @@ public:
     static std::string valueText(const Json& value);
 
 private:
-    [[nodiscard]] std::string tr(const std::string& text) const;
+    // A fixed text in the user's language; lupdate reads these calls (see model/translate.hpp).
+    [[nodiscard]] std::string trText(const char* context, const char* text,
+                                     const char* disambiguation = nullptr) const;
     [[nodiscard]] Node header() const;
     [[nodiscard]] Node content() const;
     [[nodiscard]] Node footer() const;

@@ -7,6 +7,7 @@
 
 #include "model/feels_like.hpp"
 #include "model/pressure.hpp"
+#include "model/translate.hpp"
 #include "model/units.hpp"
 #include "panel/panel_style.hpp"
 #include "panel/weather_panel.hpp"
@@ -43,13 +44,14 @@ DistanceUnit distanceNamed(std::string_view name) {
     return distanceUnitNamed(name).value_or(DistanceUnit::Miles);
 }
 
-std::string feelsLikeLabel(FeelsLikeModel model) {
+// The English label of a feels-like row, marked for translation in "Readings".
+const char* feelsLikeLabel(FeelsLikeModel model) {
     switch (model) {
-        case FeelsLikeModel::HeatIndex: return "Feels like · heat index";
-        case FeelsLikeModel::WindChill: return "Feels like · wind chill";
+        case FeelsLikeModel::HeatIndex: return SKERROW_TR_NOOP("Readings", "Feels like · heat index");
+        case FeelsLikeModel::WindChill: return SKERROW_TR_NOOP("Readings", "Feels like · wind chill");
         case FeelsLikeModel::Air: break;
     }
-    return "Feels like · air temperature";
+    return SKERROW_TR_NOOP("Readings", "Feels like · air temperature");
 }
 
 // The points of a graph a few hundred pixels wide: the samples averaged into at most
@@ -85,7 +87,7 @@ Series seriesOf(const std::vector<StationHistory::Point>& points) {
 Node WeatherPanel::unitSettings() const {
     const std::weak_ptr<WeatherModel> weak = m;
     const UnitChoices units = m->units();
-    Node decimals = picker("tray-decimals", tr("Tray decimals"), {{"22°", "0"}, {units::shown(22.4, 1) + "°", "1"}},
+    Node decimals = picker("tray-decimals", trText("Settings", "Tray decimals"), {{"22°", "0"}, {units::shown(22.4, 1) + "°", "1"}},
                            std::to_string(units.trayDecimals), [weak](const std::string& tag) {
                                if (const auto model = weak.lock()) {
                                    model->setTrayDecimals(tag == "1" ? 1 : 0);
@@ -94,17 +96,17 @@ Node WeatherPanel::unitSettings() const {
     decimals.control->pickerStyle = PickerStyle::Segmented;
     return vstack(
         Alignment::Leading, 8,
-        nodes(text(tr("Units")).withFont(Font::text(TextStyle::Caption, Weight::Semibold)).withForeground(style::secondary()),
-              unitPicker(weak, "wind-unit", tr("Wind"),
-                         {{"mph", "mph"}, {"km/h", "km/h"}, {"m/s", "m/s"}, {tr("Knots · kn"), "kn"},
-                          {tr("Beaufort · Bft"), "Bft"}},
+        nodes(text(trText("Settings", "Units")).withFont(Font::text(TextStyle::Caption, Weight::Semibold)).withForeground(style::secondary()),
+              unitPicker(weak, "wind-unit", trText("Settings", "Wind", "the unit picker of wind speed"),
+                         {{"mph", "mph"}, {"km/h", "km/h"}, {"m/s", "m/s"}, {trText("Units", "Knots · kn"), "kn"},
+                          {trText("Units", "Beaufort · Bft"), "Bft"}},
                          units.wind, windNamed, &WeatherModel::setWindUnit),
-              unitPicker(weak, "pressure-unit", tr("Pressure"),
+              unitPicker(weak, "pressure-unit", trText("Settings", "Pressure", "the unit picker of pressure"),
                          {{"inHg", "inHg"}, {"hPa", "hPa"}, {"mmHg", "mmHg"}, {"kPa", "kPa"}}, units.pressure,
                          pressureNamed, &WeatherModel::setPressureUnit),
-              unitPicker(weak, "rain-unit", tr("Rain"), {{"in", "in"}, {"mm", "mm"}}, units.rain, rainNamed,
+              unitPicker(weak, "rain-unit", trText("Settings", "Rain", "the unit picker of rain amounts"), {{"in", "in"}, {"mm", "mm"}}, units.rain, rainNamed,
                          &WeatherModel::setRainUnit),
-              unitPicker(weak, "distance-unit", tr("Distance"), {{"mi", "mi"}, {"km", "km"}}, units.distance,
+              unitPicker(weak, "distance-unit", trText("Settings", "Distance", "the unit picker of lightning distances"), {{"mi", "mi"}, {"km", "km"}}, units.distance,
                          distanceNamed, &WeatherModel::setDistanceUnit),
               std::move(decimals).withFont(Font::text(TextStyle::Callout))));
 }
@@ -126,8 +128,9 @@ Node WeatherPanel::readingSettings() const {
     const std::weak_ptr<WeatherModel> weak = m;
     const DistanceUnit distance = m->units().distance;
     const std::string shown = m->elevation() ? elevationText(*m->elevation(), distance) : std::string();
-    Node elevation = textField("station-elevation", tr("Station elevation"), shown,
-                               distance == DistanceUnit::Miles ? tr("feet, e.g. 1150 ft") : tr("metres, e.g. 350 m"),
+    Node elevation = textField("station-elevation", trText("Settings", "Station elevation"), shown,
+                               distance == DistanceUnit::Miles ? trText("Settings", "feet, e.g. 1150 ft")
+                                                                : trText("Settings", "metres, e.g. 350 m"),
                                [weak, distance](const std::string& typed) {
                                    const auto model = weak.lock();
                                    if (!model) {
@@ -140,7 +143,7 @@ Node WeatherPanel::readingSettings() const {
                                                                                                    : model->elevation());
                                })
                          .withFont(Font::text(TextStyle::Callout));
-    Node feels = toggle("feels-like-title", tr("Feels-like in the tray title"), m->feelsLikeInTitle(),
+    Node feels = toggle("feels-like-title", trText("Settings", "Feels-like in the tray title"), m->feelsLikeInTitle(),
                         [weak](bool on) {
                             if (const auto model = weak.lock()) {
                                 model->setFeelsLikeInTitle(on);
@@ -153,7 +156,7 @@ Node WeatherPanel::readingSettings() const {
 std::vector<Node> WeatherPanel::feelsLikeRows(const WeatherStation& s) const {
     std::vector<Node> rows;
     if (const auto feels = feelsLike(s.value(kTemperature), s.value(kHumidity), s.value(kAverageWind))) {
-        rows.push_back(row(feelsLikeLabel(feels->model), m->temp(feels->celsius, 1)));
+        rows.push_back(row(trText("Readings", feelsLikeLabel(feels->model)), m->temp(feels->celsius, 1)));
     }
     return rows;
 }
@@ -161,7 +164,7 @@ std::vector<Node> WeatherPanel::feelsLikeRows(const WeatherStation& s) const {
 std::vector<Node> WeatherPanel::pressureRows(const WeatherStation& s) const {
     std::vector<Node> rows;
     if (m->elevation()) {
-        rows.push_back(row("Sea-level pressure",
+        rows.push_back(row(trText("Readings", "Sea-level pressure"),
                            m->pressure(seaLevelPressure(s.value(kPressure), s.value(kTemperature), m->elevation()))));
     }
     const StationHistory* history = m->history(s.id);
@@ -171,14 +174,15 @@ std::vector<Node> WeatherPanel::pressureRows(const WeatherStation& s) const {
         if (tendency->change) {
             const std::string amount = m->pressure(std::fabs(*tendency->change));
             const PressureTendency category = pressureTendency(*tendency->change);
-            value = std::string(tendencyText(category));
+            value = trText("Readings", std::string(tendencyText(category)).c_str(), "pressure tendency");
             if (category != PressureTendency::Steady) {
                 value += std::string(" · ") + (*tendency->change > 0 ? "+" : "−") + amount;
             }
         } else {
-            value = "collecting, ready at " + services_.dates->shortTime(tendency->readyAt);
+            value = fillArgs(trText("Readings", "collecting, ready at %1", "%1 is a time of day"),
+                             {services_.dates->shortTime(tendency->readyAt)});
         }
-        rows.push_back(row("Pressure tendency", std::move(value)));
+        rows.push_back(row(trText("Readings", "Pressure tendency"), std::move(value)));
     }
     return rows;
 }
@@ -199,13 +203,13 @@ std::vector<Node> WeatherPanel::sinceLaunchAirRows(const WeatherStation& s) cons
         return rows;
     }
     if (const auto extremes = history->temperatureExtremes(services_.dates->startOfDay(m->now()))) {
-        rows.push_back(row("Today’s low", m->temp(extremes->low.celsius, 1) + " · " +
-                                              services_.dates->shortTime(extremes->low.time)));
-        rows.push_back(row("Today’s high", m->temp(extremes->high.celsius, 1) + " · " +
-                                               services_.dates->shortTime(extremes->high.time)));
+        rows.push_back(row(trText("Readings", "Today’s low"), m->temp(extremes->low.celsius, 1) + " · " +
+                                                                  services_.dates->shortTime(extremes->low.time)));
+        rows.push_back(row(trText("Readings", "Today’s high"), m->temp(extremes->high.celsius, 1) + " · " +
+                                                                   services_.dates->shortTime(extremes->high.time)));
     }
     const GraphCache& cache = graphs(s, *history);
-    const auto graph = [&](const char* name, const std::shared_ptr<const Series>& series, const std::string& span) {
+    const auto graph = [&](const std::string& name, const std::shared_ptr<const Series>& series, const std::string& span) {
         if (series->points.size() < 2) {
             return;
         }
@@ -213,14 +217,14 @@ std::vector<Node> WeatherPanel::sinceLaunchAirRows(const WeatherStation& s) cons
                               nodes(sparkline(series)
                                         .withForeground(style::cyan())
                                         .withFrame({.height = kSparklineHeight, .fullWidth = true}),
-                                    text(tr(name) + " · " + span)
+                                    text(name + " · " + span)
                                         .withFont(Font::text(TextStyle::Caption2))
                                         .withForeground(style::secondary())))
                            .withPadding({.top = 3})
                            .withFrame({.fullWidth = true, .alignment = Alignment::Leading}));
     };
-    graph("Temperature", cache.temperature, cache.temperatureSpan);
-    graph("Station pressure", cache.pressure, cache.pressureSpan);
+    graph(trText("Readings", "Temperature"), cache.temperature, cache.temperatureSpan);
+    graph(trText("Readings", "Station pressure"), cache.pressure, cache.pressureSpan);
     return rows;
 }
 
@@ -254,7 +258,8 @@ std::vector<Node> WeatherPanel::sinceLaunchRainRows(const WeatherStation& s) con
         return rows;
     }
     if (const auto rain = history->rainSince()) {
-        rows.push_back(row("Rain since " + services_.dates->shortTime(rain->since), m->rain(rain->millimetres)));
+        rows.push_back(row(fillArgs(trText("Readings", "Rain since %1", "%1 is a time of day"), {services_.dates->shortTime(rain->since)}),
+                           m->rain(rain->millimetres)));
     }
     return rows;
 }
@@ -266,13 +271,14 @@ std::vector<Node> WeatherPanel::sinceLaunchLightningRows(const WeatherStation& s
         return rows;
     }
     const auto summary = history->lightning(m->now());
-    rows.push_back(row("Strikes · last hour", std::to_string(summary.lastHour)));
-    rows.push_back(row("Strikes · last 3 hours", std::to_string(summary.lastThreeHours)));
+    rows.push_back(row(trText("Readings", "Strikes · last hour"), std::to_string(summary.lastHour)));
+    rows.push_back(row(trText("Readings", "Strikes · last 3 hours"), std::to_string(summary.lastThreeHours)));
     if (summary.nearestKm) {
-        rows.push_back(row("Nearest strike · 3 hours", m->distance(summary.nearestKm)));
+        rows.push_back(row(trText("Readings", "Nearest strike · 3 hours"), m->distance(summary.nearestKm)));
     }
     if (summary.trend) {
-        rows.push_back(row("Storm", std::string(StationHistory::trendText(*summary.trend))));
+        rows.push_back(row(trText("Readings", "Storm"),
+                           trText("Readings", std::string(StationHistory::trendText(*summary.trend)).c_str(), "storm movement")));
     }
     return rows;
 }

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "model/translate.hpp"
 #include "model/units.hpp"
 #include "panel/alert_settings_group.hpp"
 #include "panel/panel_style.hpp"
@@ -31,12 +32,16 @@ std::optional<double> dewPoint(std::optional<double> celsius, std::optional<doub
     return 243.04 * g / (17.625 - g);
 }
 
-std::string precipitationName(std::optional<double> code) {
+// The English name of a precipitation type code, marked for translation in "Readings".
+const char* precipitationName(std::optional<double> code) {
     const double value = std::trunc(code.value_or(-1));
     if (!std::isfinite(value) || value < 0 || value > 3) {
-        return "Unknown";
+        return SKERROW_TR_NOOP3("Readings", "Unknown", "precipitation type");
     }
-    static const char* const kNames[] = {"None", "Rain", "Hail", "Rain + hail"};
+    static const char* const kNames[] = {SKERROW_TR_NOOP3("Readings", "None", "precipitation type"),
+                                         SKERROW_TR_NOOP3("Readings", "Rain", "precipitation type"),
+                                         SKERROW_TR_NOOP3("Readings", "Hail", "precipitation type"),
+                                         SKERROW_TR_NOOP3("Readings", "Rain + hail", "precipitation type")};
     return kNames[static_cast<int>(value)];
 }
 
@@ -54,16 +59,16 @@ std::string label(std::string_view key) {
 
 Node WeatherPanel::settings() const {
     std::weak_ptr<WeatherModel> weak = m;
-    Node temperature = picker("temperature-unit", tr("Temperature"),
-                              {{tr("Fahrenheit · °F"), "true"}, {tr("Celsius · °C"), "false"}},
+    Node temperature = picker("temperature-unit", trText("Settings", "Temperature"),
+                              {{trText("Settings", "Fahrenheit · °F"), "true"}, {trText("Settings", "Celsius · °C"), "false"}},
                               m->fahrenheit() ? "true" : "false", [weak](const std::string& tag) {
                                   if (const auto model = weak.lock()) {
                                       model->setFahrenheit(tag == "true");
                                   }
                               });
     temperature.control->pickerStyle = PickerStyle::Segmented;
-    Node units = picker("other-units", tr("Other units"),
-                        {{tr("Imperial (mph, in)"), "true"}, {tr("Metric (m/s, mm)"), "false"}},
+    Node units = picker("other-units", trText("Settings", "Other units"),
+                        {{trText("Settings", "Imperial (mph, in)"), "true"}, {trText("Settings", "Metric (m/s, mm)"), "false"}},
                         m->imperial() ? "true" : "false",
                         [weak](const std::string& tag) {
                             if (const auto model = weak.lock()) {
@@ -71,7 +76,7 @@ Node WeatherPanel::settings() const {
                             }
                         })
                      .withFont(Font::text(TextStyle::Callout));
-    Node login = toggle("launch-at-login", tr("Launch at login"), m->login(),
+    Node login = toggle("launch-at-login", trText("Settings", "Launch at login"), m->login(),
                         [weak](bool on) {
                             if (const auto model = weak.lock()) {
                                 model->setLogin(on);
@@ -79,19 +84,19 @@ Node WeatherPanel::settings() const {
                         })
                      .withFont(Font::text(TextStyle::Callout));
     return vstack(Alignment::Leading, 12,
-                  nodes(text(tr("Settings")).withFont(Font::text(TextStyle::Headline)),
+                  nodes(text(trText("Settings", "Settings", "heading of the settings section")).withFont(Font::text(TextStyle::Headline)),
                    std::move(temperature), std::move(units),
                    unitSettings(),
                    readingSettings(),
                    trayStyle(),
                    std::move(login),
-                   alertSettingsGroup(m, [this](const std::string& t) { return tr(t); }),
-                   text(tr("All readings stay on this computer. No account, analytics, or cloud "
-                           "requests. Temperature updates at your station’s reporting interval; "
-                           "rapid wind updates more frequently."))
+                   alertSettingsGroup(m, [this](const char* context, const char* t) { return trText(context, t); }),
+                   text(trText("Settings", "All readings stay on this computer. No account, analytics, or cloud "
+                                           "requests. Temperature updates at your station’s reporting interval; "
+                                           "rapid wind updates more frequently."))
                        .withFont(Font::text(TextStyle::Caption))
                        .withForeground(style::secondary()),
-                   text(tr("Skerrow 1.0.0 · Pellbrook"))
+                   text(trText("Settings", "Skerrow 1.0.0 · Pellbrook"))
                        .withFont(Font::text(TextStyle::Caption2))
                        .withForeground(style::tertiary())))
         .withPadding(Insets::all(14))
@@ -101,7 +106,8 @@ Node WeatherPanel::settings() const {
 Node WeatherPanel::trayStyle() const {
     std::weak_ptr<WeatherModel> weak = m;
     const bool plain = m->trayStyle() == WeatherModel::TrayStyle::PlainText;
-    return picker("tray-style", tr("Tray style"), {{tr("Badge"), "badge"}, {tr("Plain text"), "plain"}},
+    return picker("tray-style", trText("Settings", "Tray style"),
+                  {{trText("Settings", "Badge", "tray style"), "badge"}, {trText("Settings", "Plain text", "tray style"), "plain"}},
                   plain ? "plain" : "badge",
                   [weak](const std::string& tag) {
                       if (const auto model = weak.lock()) {
@@ -121,7 +127,7 @@ Node WeatherPanel::hero(const WeatherStation& station) const {
              .withFont(Font::text(TextStyle::Caption))
              .withForeground(style::secondary()),
          spacer(),
-         text(tr(stale ? "STALE / WAITING" : "LIVE"))
+         text(stale ? trText("Panel", "STALE / WAITING") : trText("Panel", "LIVE"))
              .withFont(Font::system(9, Weight::Bold))
              .withTracking(1)
              .withForeground(stale ? style::orange() : style::green()))));
@@ -130,12 +136,13 @@ Node WeatherPanel::hero(const WeatherStation& station) const {
                            .withMonospacedDigits()
                            .withForeground(stale ? style::secondary() : style::primary()));
     if (station.observationTime) {
-        children.push_back(text("Observation " + services_.dates->dateTime(*station.observationTime))
+        children.push_back(text(fillArgs(trText("Panel", "Observation %1", "%1 is the date and time of the observation"),
+                                         {services_.dates->dateTime(*station.observationTime)}))
                                .withFont(Font::text(TextStyle::Caption))
                                .withForeground(style::secondary()));
     }
     if (stale) {
-        children.push_back(text(tr("Temperature is not current. Check the hub and network."))
+        children.push_back(text(trText("Panel", "Temperature is not current. Check the hub and network."))
                                .withFont(Font::text(TextStyle::Caption))
                                .withForeground(style::orange()));
     }
@@ -149,43 +156,43 @@ Node WeatherPanel::hero(const WeatherStation& station) const {
 }
 
 Node WeatherPanel::observation(const WeatherStation& s) const {
-    std::vector<Node> air = nodes(row("Temperature", m->temp(s.value(kTemperature), 1)));
+    std::vector<Node> air = nodes(row(trText("Readings", "Temperature"), m->temp(s.value(kTemperature), 1)));
     append(air, feelsLikeRows(s));
-    air.push_back(row("Humidity", WeatherModel::n(s.value(kHumidity), "%", 0)));
-    air.push_back(row("Station pressure", m->pressure(s.value(kPressure))));
+    air.push_back(row(trText("Readings", "Humidity"), WeatherModel::n(s.value(kHumidity), "%", 0)));
+    air.push_back(row(trText("Readings", "Station pressure"), m->pressure(s.value(kPressure))));
     append(air, pressureRows(s));
     if (const auto dew = dewPoint(s.value(kTemperature), s.value(kHumidity))) {
-        air.push_back(row("Dew point (calculated)", m->temp(dew, 1)));
+        air.push_back(row(trText("Readings", "Dew point (calculated)"), m->temp(dew, 1)));
     }
     append(air, sinceLaunchAirRows(s));
     std::vector<Node> children;
-    children.push_back(card("AIR", "thermometer.medium", std::move(air)));
-    children.push_back(card("WIND · OBSERVATION", "wind",
-                            nodes(row("Average", m->wind(s.value(kAverage))),
-                             row("Gust", m->wind(s.value(kGust))),
-                             row("Lull", m->wind(s.value(kLull))),
-                             row("Direction", WeatherModel::direction(s.value(kDirection))),
-                             row("Sample interval", WeatherModel::n(s.value(kSampleInterval), "sec", 0)))));
-    std::vector<Node> rain = nodes(row("Rain · previous minute", m->rain(s.value(kRainMinute))));
+    children.push_back(card(trText("Readings", "AIR"), "thermometer.medium", std::move(air)));
+    children.push_back(card(trText("Readings", "WIND · OBSERVATION"), "wind",
+                            nodes(row(trText("Readings", "Average", "wind speed"), m->wind(s.value(kAverage))),
+                             row(trText("Readings", "Gust"), m->wind(s.value(kGust))),
+                             row(trText("Readings", "Lull"), m->wind(s.value(kLull))),
+                             row(trText("Readings", "Direction"), WeatherModel::direction(s.value(kDirection))),
+                             row(trText("Readings", "Sample interval"), WeatherModel::n(s.value(kSampleInterval), trText("Units", "sec", "seconds"), 0)))));
+    std::vector<Node> rain = nodes(row(trText("Readings", "Rain · previous minute"), m->rain(s.value(kRainMinute))));
     append(rain, sinceLaunchRainRows(s));
-    rain.push_back(row("Precipitation", precipitationName(s.value(kPrecipitationType))));
-    rain.push_back(row("Strikes · report interval", WeatherModel::n(s.value(kStrikeCount), "", 0)));
-    rain.push_back(row("Average strike distance", m->distance(s.value(kStrikeDistance))));
+    rain.push_back(row(trText("Readings", "Precipitation"), trText("Readings", precipitationName(s.value(kPrecipitationType)), "precipitation type")));
+    rain.push_back(row(trText("Readings", "Strikes · report interval"), WeatherModel::n(s.value(kStrikeCount), "", 0)));
+    rain.push_back(row(trText("Readings", "Average strike distance"), m->distance(s.value(kStrikeDistance))));
     append(rain, sinceLaunchLightningRows(s));
-    rain.push_back(text(tr("Daily rain totals are not broadcast by the station; this app does not "
-                           "invent a daily accumulation."))
+    rain.push_back(text(trText("Readings", "Daily rain totals are not broadcast by the station; this app does not "
+                                           "invent a daily accumulation."))
                        .withFont(Font::text(TextStyle::Caption2))
                        .withForeground(style::secondary())
                        .withPadding({.top = 3}));
-    children.push_back(card("RAIN & LIGHTNING", "cloud.rain", std::move(rain)));
-    children.push_back(card("SUN & LIGHT", "sun.max",
-                            nodes(row("UV index", WeatherModel::n(s.value(kUltraviolet), "", 2)),
-                             row("Solar radiation", WeatherModel::n(s.value(kSolarRadiation), "W/m²", 0)),
-                             row("Illuminance", WeatherModel::n(s.value(kIlluminance), "lux", 0)))));
-    children.push_back(card("STATION", "battery.75percent",
-                            nodes(row("Battery", WeatherModel::n(s.value(kBattery), "V", 3)),
-                             row("Report interval", WeatherModel::n(s.value(kReportInterval), "min", 0)),
-                             row("Hub", s.hub), row("Hub LAN address", s.address))));
+    children.push_back(card(trText("Readings", "RAIN & LIGHTNING"), "cloud.rain", std::move(rain)));
+    children.push_back(card(trText("Readings", "SUN & LIGHT"), "sun.max",
+                            nodes(row(trText("Readings", "UV index"), WeatherModel::n(s.value(kUltraviolet), "", 2)),
+                             row(trText("Readings", "Solar radiation"), WeatherModel::n(s.value(kSolarRadiation), "W/m²", 0)),
+                             row(trText("Readings", "Illuminance"), WeatherModel::n(s.value(kIlluminance), "lux", 0)))));
+    children.push_back(card(trText("Readings", "STATION"), "battery.75percent",
+                            nodes(row(trText("Readings", "Battery"), WeatherModel::n(s.value(kBattery), "V", 3)),
+                             row(trText("Readings", "Report interval"), WeatherModel::n(s.value(kReportInterval), trText("Units", "min", "minutes"), 0)),
+                             row(trText("Readings", "Hub"), s.hub), row(trText("Readings", "Hub LAN address"), s.address))));
     return vstack(Alignment::Center, 14, std::move(children));
 }
 
@@ -194,14 +201,14 @@ Node WeatherPanel::events(const WeatherStation& station) const {
     if (station.rainStart || station.lightningTime) {
         std::vector<Node> rows;
         if (station.rainStart) {
-            rows.push_back(row("Rain began", services_.dates->dateTime(*station.rainStart)));
+            rows.push_back(row(trText("Readings", "Rain began"), services_.dates->dateTime(*station.rainStart)));
         }
         if (station.lightningTime) {
-            rows.push_back(row("Lightning", services_.dates->dateTime(*station.lightningTime)));
-            rows.push_back(row("Strike distance", m->distance(station.lightningDistance)));
-            rows.push_back(row("Strike energy", WeatherModel::n(station.lightningEnergy, "", 0)));
+            rows.push_back(row(trText("Readings", "Lightning", "time of the latest strike"), services_.dates->dateTime(*station.lightningTime)));
+            rows.push_back(row(trText("Readings", "Strike distance"), m->distance(station.lightningDistance)));
+            rows.push_back(row(trText("Readings", "Strike energy"), WeatherModel::n(station.lightningEnergy, "", 0)));
         }
-        children.push_back(card("LATEST EVENTS · SINCE LAUNCH", "bolt", std::move(rows)));
+        children.push_back(card(trText("Readings", "LATEST EVENTS · SINCE LAUNCH"), "bolt", std::move(rows)));
     }
     return vstack(Alignment::Center, std::nullopt, std::move(children));
 }
@@ -211,17 +218,17 @@ Node WeatherPanel::diagnostics(const WeatherStation& station) const {
     const JsonText* hubRecord = hub != m->hubs().end() ? &hub->second : nullptr;
 
     std::vector<Node> device;
-    device.push_back(row("Last packet", services_.dates->time(station.lastSeen)));
+    device.push_back(row(trText("Panel", "Last packet"), services_.dates->time(station.lastSeen)));
     auto deviceRows = keyListing(station.device.tree(), {"type", "serial_number", "hub_sn"});
     std::move(deviceRows.begin(), deviceRows.end(), std::back_inserter(device));
     if (hubRecord != nullptr) {
-        device.push_back(text(tr("Hub status")).withFont(Font::text(TextStyle::Caption, Weight::Semibold)));
+        device.push_back(text(trText("Panel", "Hub status")).withFont(Font::text(TextStyle::Caption, Weight::Semibold)));
         auto hubRows = keyListing(hubRecord->tree(), {"type", "serial_number"});
         std::move(hubRows.begin(), hubRows.end(), std::back_inserter(device));
     }
 
     std::vector<Node> raw;
-    raw.push_back(text(tr("Latest packet of each type; no historical archive."))
+    raw.push_back(text(trText("Panel", "Latest packet of each type; no historical archive."))
                       .withFont(Font::text(TextStyle::Caption2))
                       .withForeground(style::secondary()));
     // The packet texts are made only while the group is open: a collapsed group shows none of
@@ -247,9 +254,9 @@ Node WeatherPanel::diagnostics(const WeatherStation& station) const {
 
     const std::weak_ptr<LocalState> local = local_;
     return vstack(Alignment::Leading, 10,
-                  nodes(disclosure("device-diagnostics", tr("Device & hub diagnostics"), std::nullopt, {},
+                  nodes(disclosure("device-diagnostics", trText("Panel", "Device & hub diagnostics"), std::nullopt, {},
                               nodes(vstack(Alignment::Leading, 8, std::move(device)).withPadding({.top = 8}))),
-                   disclosure("all-received-data", tr("All received data"), local_->_raw,
+                   disclosure("all-received-data", trText("Panel", "All received data"), local_->_raw,
                               [local](bool expanded) {
                                   if (const auto state = local.lock()) {
                                       state->setRaw(expanded);

@@ -73,6 +73,19 @@ for program in skerrow skerrow-hub-sim; do
   done
 done
 
+# Each shipped language: its translation, its man page (without a warning at 80 columns, as
+# lintian reads it) and its name line, and its summary in the desktop entry and the metainfo.
+for language in de fr es it nl pl pt_BR ru uk ja zh_CN; do
+  [ -s "$usr/share/skerrow/translations/skerrow_$language.qm" ] || fail "no translation for $language"
+  page=$usr/share/man/$language/man1/skerrow.1.gz
+  [ -s "$page" ] || { fail "no man page for $language"; continue; }
+  warnings=$(MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$page" 2>&1 >/dev/null)
+  [ -z "$warnings" ] || fail "man page for $language: $warnings"
+  lexgrog "$page" >/dev/null || fail "man page for $language: no name line"
+  grep -q "^Comment\[$language\]=." "$desktop" || fail "desktop entry has no Comment[$language]"
+  grep -q "<summary xml:lang=\"$language\">" "$metainfo" || fail "metainfo has no summary in $language"
+done
+
 # The completion completes, where bash-completion is installed.
 if [ -r /usr/share/bash-completion/bash_completion ]; then
   complete_line() {

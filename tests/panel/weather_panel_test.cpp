@@ -314,18 +314,21 @@ TEST_F(PanelTest, BuildingBlocksShowTheirTextsAsGiven) {
 }
 
 TEST_F(PanelTest, FixedTextsGoThroughTheLookupAndDataDoesNot) {
-    WeatherPanel translated(model, {.translate = [](const std::string& t) { return "«" + t + "»"; },
+    WeatherPanel translated(model, {.translate = [](const char* context, const char* t, const char*, int) {
+                                        return std::string(context) + "«" + t + "»";
+                                    },
                                     .dates = dates});
     model->setShowSettings(true);
     observe("ST-1");
     observe("ST-2");
     const auto all = texts(translated.body());
-    for (const char* fixed : {"«Skerrow»", "«Settings»", "«Station»", "«Automatic»", "«LIVE»",
-                              "«Local connection»", "«Quit»", "«Fahrenheit · °F»",
-                              "«All received data»", "«Skerrow 1.0.0 · Pellbrook»"}) {
+    for (const char* fixed : {"Panel«Skerrow»", "Settings«Settings»", "Panel«Station»", "Panel«Automatic»",
+                              "Panel«LIVE»", "Panel«Local connection»", "Panel«Quit»", "Settings«Fahrenheit · °F»",
+                              "Panel«All received data»", "Settings«Skerrow 1.0.0 · Pellbrook»", "Readings«AIR»",
+                              "Readings«Temperature»", "Settings«Alerts»", "Readings«Humidity»"}) {
         EXPECT_NE(std::find(all.begin(), all.end(), fixed), all.end()) << fixed;
     }
-    for (const char* verbatim : {"AIR", "Temperature", "ST-1", "ST-2", "HB-00000001"}) {
+    for (const char* verbatim : {"ST-1", "ST-2", "HB-00000001"}) {
         EXPECT_NE(std::find(all.begin(), all.end(), verbatim), all.end()) << verbatim;
     }
 }

@@ -31,9 +31,9 @@ QString printable(const std::string& text) {
 
 TrayItem::TrayItem(Actions actions) : actions_(std::move(actions)) {
     menu_ = std::make_unique<QMenu>();
-    QObject::connect(menu_->addAction(QObject::tr("Open Skerrow")), &QAction::triggered, this,
+    QObject::connect(menu_->addAction(QCoreApplication::translate("Tray", "Open Skerrow")), &QAction::triggered, this,
                      [this] { if (actions_.open) actions_.open(); });
-    QObject::connect(menu_->addAction(QObject::tr("Quit Skerrow")), &QAction::triggered, this,
+    QObject::connect(menu_->addAction(QCoreApplication::translate("Tray", "Quit Skerrow")), &QAction::triggered, this,
                      [this] { if (actions_.quit) actions_.quit(); });
     bus_ = std::make_unique<StatusNotifierItem>(
         StatusNotifierItem::Actions{
@@ -70,8 +70,8 @@ TrayItem::TrayItem(Actions actions) : actions_(std::move(actions)) {
                 }
             },
         },
-        std::vector<DBusMenu::Entry>{{QObject::tr("Open Skerrow"), [this] { if (actions_.open) actions_.open(); }},
-                                     {QObject::tr("Quit Skerrow"), [this] { if (actions_.quit) actions_.quit(); }}});
+        std::vector<DBusMenu::Entry>{{QCoreApplication::translate("Tray", "Open Skerrow"), [this] { if (actions_.open) actions_.open(); }},
+                                     {QCoreApplication::translate("Tray", "Quit Skerrow"), [this] { if (actions_.quit) actions_.quit(); }}});
     // A host that draws the menu itself tells when it opens it: the pointer is on the icon,
     // which "Open Skerrow" then opens the popup next to. Only X11 tells the pointer's place.
     // Hosts that ask ahead, with the pointer elsewhere, are told apart by where it is.

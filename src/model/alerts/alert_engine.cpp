@@ -6,6 +6,7 @@
 #include <ctime>
 
 #include "model/feels_like.hpp"
+#include "model/translate.hpp"
 #include "model/units.hpp"
 
 namespace skerrow {
@@ -281,12 +282,15 @@ Alert AlertEngine::compose(const std::string& id, AlertKind kind, const Episode&
     Alert alert{.kind = kind, .station = id, .update = isUpdate};
     switch (kind) {
     case AlertKind::Lightning:
-        alert.summary = "Lightning within " + threshold(settings_.distanceKm(context.miles), context.miles);
-        alert.body = std::to_string(episode.strikes) + (episode.strikes == 1 ? " strike" : " strikes") +
-                     " · nearest " + units::distance(episode.nearestKm, context.miles) + " · " + id;
+        alert.summary = fillArgs(trText("Alerts", "Lightning within %1", "%1 is a distance"),
+                                 {threshold(settings_.distanceKm(context.miles), context.miles)});
+        alert.body =
+            fillArgs(trCount("Alerts", SKERROW_TR_N_NOOP("Alerts", "%n strikes · nearest %1 · %2"),
+                             "%n strike · nearest %1 · %2", episode.strikes),
+                     {units::distance(episode.nearestKm, context.miles), id});
         break;
     case AlertKind::Rain:
-        alert.summary = "Rain started";
+        alert.summary = trText("Alerts", "Rain started");
         alert.body = id;
         break;
     case AlertKind::Silent: {
@@ -294,25 +298,30 @@ Alert AlertEngine::compose(const std::string& id, AlertKind kind, const Episode&
         const TimePoint last = found == stations_.end() ? clock_() : found->second.observationTime.value_or(clock_());
         const auto minutes = static_cast<long long>(std::max(0.0, std::floor((clock_() - last) / 60.0)));
         if (episode.present) {
-            alert.summary = "Station silent";
-            alert.body = "No observation from " + id + " for " + std::to_string(minutes) + " min";
+            alert.summary = trText("Alerts", "Station silent");
+            alert.body = fillArgs(trText("Alerts", "No observation from %1 for %2 min",
+                                         "%1 is the station, %2 minutes"),
+                                  {id, std::to_string(minutes)});
         } else {
-            alert.summary = "Station back";
-            alert.body = id + " is reporting again";
+            alert.summary = trText("Alerts", "Station back");
+            alert.body =
+                fillArgs(trText("Alerts", "%1 is reporting again", "%1 is the station"), {id});
         }
         break;
     }
     case AlertKind::Battery:
-        alert.summary = "Station battery low";
+        alert.summary = trText("Alerts", "Station battery low");
         alert.body = units::number(episode.value, "V", 3) + " · " + id;
         break;
     case AlertKind::Frost:
-        alert.summary = "Frost";
+        alert.summary = trText("Alerts", "Frost");
         alert.body = units::temperature(episode.value, 1, context.fahrenheit) + " · " + id;
         break;
     case AlertKind::Heat:
-        alert.summary = "Heat";
-        alert.body = "Heat index " + units::temperature(episode.value, 0, context.fahrenheit) + " · " + id;
+        alert.summary = trText("Alerts", "Heat");
+        alert.body = fillArgs(
+            trText("Alerts", "Heat index %1 · %2", "%1 is the temperature, %2 the station"),
+            {units::temperature(episode.value, 0, context.fahrenheit), id});
         break;
     }
     return alert;

@@ -28,6 +28,7 @@ namespace skerrow::panel::test {
 namespace {
 
 using ::testing::IsEmpty;
+using ::testing::Not;
 
 std::string repeat(const std::string& piece, int times) {
     std::string out;
@@ -364,6 +365,164 @@ TEST_F(PanelLayout, ValuesOfACardEndOnOneColumn) {
     for (const char* ending : {"%", "0", " ", "—"}) {
         EXPECT_TRUE(endings.contains(QString::fromUtf8(ending))) << '"' << ending << '"';
     }
+}
+
+}  // namespace
+}  // namespace skerrow::panel::test
+
+#include <QDir>
+#include <QDomDocument>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTranslator>
+
+#include "model/translate.hpp"
+#include "pseudo_translation.hpp"
+
+namespace skerrow::panel::test {
+namespace {
+
+// A .qm file installed for the life of the object, the panel's texts looked up through it.
+class Translated {
+public:
+    explicit Translated(const QString& qm) {
+        loaded_ = translator_.load(qm);
+        if (loaded_) {
+            QCoreApplication::installTranslator(&translator_);
+            setTextLookup([](const char* context, const char* text, const char* disambiguation, int n) {
+                return QCoreApplication::translate(context, text, disambiguation, n).toStdString();
+            });
+        }
+    }
+    ~Translated() {
+        setTextLookup({});
+        QCoreApplication::removeTranslator(&translator_);
+    }
+    Translated(const Translated&) = delete;
+    Translated& operator=(const Translated&) = delete;
+    [[nodiscard]] bool loaded() const { return loaded_; }
+
+private:
+    QTranslator translator_;
+    bool loaded_ = false;
+};
+
+// How wide the language's texts are in the desktop font, the untranslated ones in English,
+// and how many it translates.
+std::pair<double, int> measure(const QString& ts) {
+    QFile file(ts);
+    QDomDocument document;
+    if (!file.open(QIODevice::ReadOnly) || !document.setContent(&file)) {
+        return {0, 0};
+    }
+    const QFontMetricsF metrics(QApplication::font());
+    double width = 0;
+    int translated = 0;
+    const QDomNodeList messages = document.elementsByTagName(QStringLiteral("message"));
+    for (int i = 0; i < messages.size(); ++i) {
+        const QDomElement message = messages.at(i).toElement();
+        const QDomElement translation = message.firstChildElement(QStringLiteral("translation"));
+        QString shown = translation.text();
+        const bool done = translation.attribute(QStringLiteral("type")).isEmpty() && !shown.trimmed().isEmpty();
+        if (!done) {
+            shown = message.firstChildElement(QStringLiteral("source")).text();
+        }
+        translated += done ? 1 : 0;
+        width += metrics.horizontalAdvance(shown);
+    }
+    return {width, translated};
+}
+
+// The shipped languages the layout is checked in: the one whose texts are widest, or all of
+// them with SKERROW_LAYOUT_LANGUAGES=all. Languages with nothing translated yet look like
+// English and are left out.
+QStringList languagesToCheck() {
+    const QDir sources(QStringLiteral(SKERROW_TRANSLATIONS_SOURCE));
+    QString widest;
+    double widestWidth = 0;
+    QStringList all;
+    for (const QFileInfo& ts : sources.entryInfoList({QStringLiteral("skerrow_*.ts")})) {
+        const auto [width, translated] = measure(ts.filePath());
+        if (translated == 0) {
+            continue;
+        }
+        all << ts.completeBaseName();
+        if (width > widestWidth) {
+            widestWidth = width;
+            widest = ts.completeBaseName();
+        }
+    }
+    if (qgetenv("SKERROW_LAYOUT_LANGUAGES") == "all") {
+        return all;
+    }
+    return widest.isEmpty() ? QStringList() : QStringList{widest};
+}
+
+class TranslatedPanelLayout : public PanelLayout {
+protected:
+    // The faults of every state at every desktop font size, with texts from `qm`.
+    std::vector<std::string> faultsIn(const QString& qm) {
+        const Translated translated(qm);
+        EXPECT_TRUE(translated.loaded()) << qm.toStdString();
+        std::vector<std::string> all;
+        const std::vector<std::pair<const char*, std::function<void()>>> states = {
+            {"listening", [&] { model->setShowSettings(false); }},
+            {"settings open, error",
+             [&] {
+                 model->setShowSettings(true);
+                 loginItem->failure = std::make_error_code(std::errc::permission_denied);
+                 model->setLogin(true);
+             }},
+            {"two stations, all readings, diagnostics",
+             [&] {
+                 model->setShowSettings(false);
+                 fullStation("ST-00000002", "HB-00000001", false);
+                 observe("ST-00000001");
+                 model->setSelectedID("ST-00000002");
+                 panel.setRaw(true);
+             }},
+            {"imperial units, settings open",
+             [&] {
+                 model->setImperial(true);
+                 model->setShowSettings(true);
+             }},
+        };
+        for (const auto& [name, setUp] : states) {
+            setUp();
+            for (const int points : {9, 12}) {
+                const auto rendered = render(points);
+                for (const std::string& fault : layoutFaults(rendered->host)) {
+                    all.push_back(std::string(name) + ", " + std::to_string(points) + " pt: " + fault);
+                }
+            }
+        }
+        return all;
+    }
+};
+
+TEST_F(TranslatedPanelLayout, TheWidestShippedLanguageFits) {
+    const QStringList languages = languagesToCheck();
+    if (languages.isEmpty()) {
+        GTEST_SKIP() << "no language translated yet";
+    }
+    for (const QString& language : languages) {
+        SCOPED_TRACE(language.toStdString());
+        EXPECT_THAT(faultsIn(QStringLiteral(SKERROW_TRANSLATIONS_BUILT "/") + language + QStringLiteral(".qm")),
+                    IsEmpty());
+    }
+}
+
+// The check above finds cut text in a translated panel: the panel in a made-up language whose
+// every word is twice as long as its English does not fit. (Already 20 % longer cuts the
+// temperature row of the settings, the widest row of segments, at 9 pt.)
+TEST_F(TranslatedPanelLayout, TheCheckCatchesTextsTooLongForTheirPlace) {
+    QTemporaryDir directory;
+    ASSERT_TRUE(directory.isValid());
+    ASSERT_EQ(skerrow::test::writePseudoTranslation(QStringLiteral(SKERROW_SOURCE_TS), directory.path(), QStringLiteral("xx"),
+                                     1.0, QStringLiteral(SKERROW_LRELEASE)),
+              QString());
+    EXPECT_THAT(faultsIn(directory.path() + QStringLiteral("/skerrow_xx.qm")), Not(IsEmpty()));
 }
 
 }  // namespace
