@@ -298,11 +298,11 @@
     <message>
         <source>collecting, ready at %1</source>
         <comment>%1 is a time of day</comment>
-        <translation>сбор данных, готово к %1</translation>
+        <translation>сбор данных до %1</translation>
     </message>
     <message>
         <source>Pressure tendency</source>
-        <translation>Барическая тенденция</translation>
+        <translation>Тенденция давления</translation>
     </message>
     <message>
         <source>Today’s low</source>
@@ -385,7 +385,7 @@
     <message>
         <source>Average</source>
         <comment>wind speed</comment>
-        <translation>Средняя</translation>
+        <translation>Средний</translation>
     </message>
     <message>
         <source>Gust</source>
@@ -581,11 +581,11 @@
     </message>
     <message>
         <source>feet, e.g. 1150 ft</source>
-        <translation>футы, напр. 1150 ft</translation>
+        <translation>футы: 1150 ft</translation>
     </message>
     <message>
         <source>metres, e.g. 350 m</source>
-        <translation>метры, напр. 350 m</translation>
+        <translation>метры: 350 m</translation>
     </message>
     <message>
         <source>Feels-like in the tray title</source>
