@@ -298,7 +298,7 @@
     <message>
         <source>collecting, ready at %1</source>
         <comment>%1 is a time of day</comment>
-        <translation>збір даних, буде о %1</translation>
+        <translation>збір даних до %1</translation>
     </message>
     <message>
         <source>Pressure tendency</source>
@@ -385,7 +385,7 @@
     <message>
         <source>Average</source>
         <comment>wind speed</comment>
-        <translation>Середня</translation>
+        <translation>Середній</translation>
     </message>
     <message>
         <source>Gust</source>
@@ -581,11 +581,11 @@
     </message>
     <message>
         <source>feet, e.g. 1150 ft</source>
-        <translation>фути, напр. 1150 ft</translation>
+        <translation>фути: 1150 ft</translation>
     </message>
     <message>
         <source>metres, e.g. 350 m</source>
-        <translation>метри, напр. 350 m</translation>
+        <translation>метри: 350 m</translation>
     </message>
     <message>
         <source>Feels-like in the tray title</source>
