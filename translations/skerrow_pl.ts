@@ -298,7 +298,7 @@
     <message>
         <source>collecting, ready at %1</source>
         <comment>%1 is a time of day</comment>
-        <translation>zbieranie danych, gotowe o %1</translation>
+        <translation>zbieranie danych do %1</translation>
     </message>
     <message>
         <source>Pressure tendency</source>
@@ -385,7 +385,7 @@
     <message>
         <source>Average</source>
         <comment>wind speed</comment>
-        <translation>Średnia</translation>
+        <translation>Średni</translation>
     </message>
     <message>
         <source>Gust</source>
