@@ -575,15 +575,15 @@
     </message>
     <message>
         <source>Station elevation</source>
-        <translation>ステーションの標高</translation>
+        <translation>標高</translation>
     </message>
     <message>
         <source>feet, e.g. 1150 ft</source>
-        <translation>フィート（例：1150 ft）</translation>
+        <translation>例：1150 ft</translation>
     </message>
     <message>
         <source>metres, e.g. 350 m</source>
-        <translation>メートル（例：350 m）</translation>
+        <translation>例：350 m</translation>
     </message>
     <message>
         <source>Feels-like in the tray title</source>
