@@ -165,7 +165,7 @@
     </message>
     <message>
         <source>Temperature is not current. Check the hub and network.</source>
-        <translation>気温が最新ではありません。ハブとネットワークを確認してください。</translation>
+        <translation>気温が古いままです。ハブと接続を確認してください。</translation>
     </message>
     <message>
         <source>Last packet</source>
