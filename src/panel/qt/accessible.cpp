@@ -232,12 +232,12 @@ QAccessibleInterface* panelInterface(const QString& className, QObject* object) 
 QString partOf(std::size_t index, std::size_t count) {
     const double at = count > 1 ? static_cast<double>(index) / static_cast<double>(count - 1) : 0;
     if (at < 1.0 / 3) {
-        return QCoreApplication::translate("skerrow::panel::Accessibility", "near the start");
+        return QCoreApplication::translate("Accessibility", "near the start");
     }
     if (at > 2.0 / 3) {
-        return QCoreApplication::translate("skerrow::panel::Accessibility", "near the end");
+        return QCoreApplication::translate("Accessibility", "near the end");
     }
-    return QCoreApplication::translate("skerrow::panel::Accessibility", "in the middle");
+    return QCoreApplication::translate("Accessibility", "in the middle");
 }
 
 }  // namespace
@@ -255,15 +255,15 @@ QString describeSeries(const Series& series) {
                                                  [](const auto& a, const auto& b) { return a.second < b.second; });
     const double range = high->second - low->second;
     if (!(range > 1e-9 * std::max(1.0, std::fabs(high->second)))) {
-        return QCoreApplication::translate("skerrow::panel::Accessibility", "Steady.");
+        return QCoreApplication::translate("Accessibility", "Steady.");
     }
     const double change = (points.back().second - points.front().second) / range;
     const QString course =
-        change > 0.25    ? QCoreApplication::translate("skerrow::panel::Accessibility", "Rising")
-        : change < -0.25 ? QCoreApplication::translate("skerrow::panel::Accessibility", "Falling")
-                         : QCoreApplication::translate("skerrow::panel::Accessibility", "Little change overall");
+        change > 0.25    ? QCoreApplication::translate("Accessibility", "Rising")
+        : change < -0.25 ? QCoreApplication::translate("Accessibility", "Falling")
+                         : QCoreApplication::translate("Accessibility", "Little change overall");
     const auto where = [&](auto it) { return partOf(static_cast<std::size_t>(it - points.begin()), points.size()); };
-    return QCoreApplication::translate("skerrow::panel::Accessibility", "%1; lowest %2, highest %3.",
+    return QCoreApplication::translate("Accessibility", "%1; lowest %2, highest %3.",
                                        "a graph's course; where in its time its lowest and highest values lie")
         .arg(course, where(low), where(high));
 }

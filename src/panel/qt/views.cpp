@@ -583,7 +583,7 @@ public:
         }
         if (!sameSeries || semantics().role == QAccessible::NoRole) {
             setSemantics({.role = QAccessible::Chart,
-                          .name = QCoreApplication::translate("skerrow::panel::Accessibility", "Graph"),
+                          .name = QCoreApplication::translate("Accessibility", "Graph"),
                           .description = series_ ? describeSeries(*series_) : QString()});
         }
         applyFrame(this, node.frame);
@@ -837,7 +837,7 @@ QString linePhrase(const Node& line) {
     }
     QString phrase = parts.front();
     for (qsizetype i = 1; i < parts.size(); ++i) {
-        phrase = QCoreApplication::translate("skerrow::panel::Accessibility", "%1, %2",
+        phrase = QCoreApplication::translate("Accessibility", "%1, %2",
                                              "a label and its value, read as one phrase")
                      .arg(phrase, parts[i]);
     }
