@@ -166,7 +166,7 @@
     </message>
     <message>
         <source>Temperature is not current. Check the hub and network.</source>
-        <translation>La temperatura no está actualizada. Revisa el hub y la red.</translation>
+        <translation>Temperatura no actualizada. Revisa el hub y la red.</translation>
     </message>
     <message>
         <source>Last packet</source>
@@ -297,7 +297,7 @@
     <message>
         <source>collecting, ready at %1</source>
         <comment>%1 is a time of day</comment>
-        <translation>recopilando, lista a las %1</translation>
+        <translation>disponible a las %1</translation>
     </message>
     <message>
         <source>Pressure tendency</source>

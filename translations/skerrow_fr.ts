@@ -297,7 +297,7 @@
     <message>
         <source>collecting, ready at %1</source>
         <comment>%1 is a time of day</comment>
-        <translation>en cours, disponible à %1</translation>
+        <translation>disponible à %1</translation>
     </message>
     <message>
         <source>Pressure tendency</source>
@@ -477,7 +477,7 @@
     </message>
     <message>
         <source>LATEST EVENTS · SINCE LAUNCH</source>
-        <translation>DERNIERS ÉVÉNEMENTS · DEPUIS LE LANCEMENT</translation>
+        <translation>ÉVÉNEMENTS · DEPUIS LE LANCEMENT</translation>
     </message>
 </context>
 <context>

@@ -166,7 +166,7 @@
     </message>
     <message>
         <source>Temperature is not current. Check the hub and network.</source>
-        <translation>La temperatura non è aggiornata. Controlla l’hub e la rete.</translation>
+        <translation>Temperatura non aggiornata. Controlla hub e rete.</translation>
     </message>
     <message>
         <source>Last packet</source>
@@ -297,7 +297,7 @@
     <message>
         <source>collecting, ready at %1</source>
         <comment>%1 is a time of day</comment>
-        <translation>in raccolta, pronta alle %1</translation>
+        <translation>disponibile alle %1</translation>
     </message>
     <message>
         <source>Pressure tendency</source>
