@@ -113,7 +113,7 @@
     </message>
     <message>
         <source>Discovery is automatic. Connect this computer to the same local network as your station’s hub, and let incoming UDP on port 50222 through any firewall.</source>
-        <translation>La détection est automatique. Connectez cet ordinateur au même réseau local que le hub de votre station et autorisez l’UDP entrant sur le port 50222 dans tout pare-feu.</translation>
+        <translation>La détection est automatique. Connectez cet ordinateur au même réseau local que le hub de votre station et autorisez l’UDP entrant sur le port 50222 dans tout pare‑feu.</translation>
     </message>
     <message>
         <source>Listening on UDP 50222 • No cloud login</source>
@@ -129,7 +129,7 @@
     </message>
     <message>
         <source>Guest Wi-Fi, VPNs, firewalls, and different VLANs may block the hub’s local broadcasts. Make sure your firewall lets incoming UDP on port 50222 through (for example “sudo ufw allow 50222/udp”). Discovery may take up to a minute.</source>
-        <translation>Le Wi-Fi invité, les VPN, les pare-feu et des VLAN différents peuvent bloquer les diffusions locales du hub. Vérifiez que votre pare-feu autorise l’UDP entrant sur le port 50222 (par exemple « sudo ufw allow 50222/udp »). La détection peut prendre jusqu’à une minute.</translation>
+        <translation>Le Wi‑Fi invité, les VPN, les pare‑feu et des VLAN différents peuvent bloquer les diffusions locales du hub. Vérifiez que votre pare‑feu autorise l’UDP entrant sur le port 50222 (par exemple « sudo ufw allow 50222/udp »). La détection peut prendre jusqu’à une minute.</translation>
     </message>
     <message>
         <source>Discovering stations</source>
@@ -580,11 +580,11 @@
     </message>
     <message>
         <source>feet, e.g. 1150 ft</source>
-        <translation>pieds, p. ex. 1150 ft</translation>
+        <translation>pieds, ex. 1150 ft</translation>
     </message>
     <message>
         <source>metres, e.g. 350 m</source>
-        <translation>mètres, p. ex. 350 m</translation>
+        <translation>mètres, ex. 350 m</translation>
     </message>
     <message>
         <source>Feels-like in the tray title</source>
