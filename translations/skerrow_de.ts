@@ -544,7 +544,7 @@
     </message>
     <message>
         <source>Otherwise alerts come from the selected station only.</source>
-        <translation>Sonst kommen Warnungen nur von der gewählten Station.</translation>
+        <translation>Sonst nur Warnungen der gewählten Station.</translation>
     </message>
     <message>
         <source>Tray decimals</source>

@@ -166,7 +166,7 @@
     </message>
     <message>
         <source>Temperature is not current. Check the hub and network.</source>
-        <translation>La température n’est pas à jour. Vérifiez le hub et le réseau.</translation>
+        <translation>Température pas à jour. Vérifiez le hub et le réseau.</translation>
     </message>
     <message>
         <source>Last packet</source>
@@ -544,7 +544,7 @@
     </message>
     <message>
         <source>Otherwise alerts come from the selected station only.</source>
-        <translation>Sinon, les alertes viennent de la station choisie uniquement.</translation>
+        <translation>Sinon, seules les alertes de la station choisie.</translation>
     </message>
     <message>
         <source>Tray decimals</source>

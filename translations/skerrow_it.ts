@@ -544,7 +544,7 @@
     </message>
     <message>
         <source>Otherwise alerts come from the selected station only.</source>
-        <translation>Altrimenti gli avvisi arrivano solo dalla stazione selezionata.</translation>
+        <translation>Altrimenti solo gli avvisi della stazione scelta.</translation>
     </message>
     <message>
         <source>Tray decimals</source>

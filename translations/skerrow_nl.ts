@@ -166,7 +166,7 @@
     </message>
     <message>
         <source>Temperature is not current. Check the hub and network.</source>
-        <translation>Temperatuur is niet actueel. Controleer de hub en het netwerk.</translation>
+        <translation>Temperatuur niet actueel. Controleer hub en netwerk.</translation>
     </message>
     <message>
         <source>Last packet</source>

@@ -166,7 +166,7 @@
     </message>
     <message>
         <source>Temperature is not current. Check the hub and network.</source>
-        <translation>A temperatura não está atualizada. Verifique o hub e a rede.</translation>
+        <translation>Temperatura desatualizada. Verifique o hub e a rede.</translation>
     </message>
     <message>
         <source>Last packet</source>
@@ -544,7 +544,7 @@
     </message>
     <message>
         <source>Otherwise alerts come from the selected station only.</source>
-        <translation>Caso contrário, os alertas vêm só da estação selecionada.</translation>
+        <translation>Senão, só os alertas da estação selecionada.</translation>
     </message>
     <message>
         <source>Tray decimals</source>
