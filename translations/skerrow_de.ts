@@ -297,7 +297,7 @@
     <message>
         <source>collecting, ready at %1</source>
         <comment>%1 is a time of day</comment>
-        <translation>wird ermittelt, bereit um %1</translation>
+        <translation>wird ermittelt, ab %1</translation>
     </message>
     <message>
         <source>Pressure tendency</source>

@@ -65,7 +65,7 @@
     <message>
         <source>Login setting: %1</source>
         <comment>%1 is the system’s reason</comment>
-        <translation>Inicio con la sesión: %1</translation>
+        <translation>Abrir al iniciar sesión: %1</translation>
     </message>
 </context>
 <context>
