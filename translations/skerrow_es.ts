@@ -580,11 +580,11 @@
     </message>
     <message>
         <source>feet, e.g. 1150 ft</source>
-        <translation>pies, p. ej. 1150 ft</translation>
+        <translation>pies, ej. 1150 ft</translation>
     </message>
     <message>
         <source>metres, e.g. 350 m</source>
-        <translation>metros, p. ej. 350 m</translation>
+        <translation>metros, ej. 350 m</translation>
     </message>
     <message>
         <source>Feels-like in the tray title</source>

@@ -580,11 +580,11 @@
     </message>
     <message>
         <source>feet, e.g. 1150 ft</source>
-        <translation>pés, p. ex. 1150 ft</translation>
+        <translation>pés, ex. 1150 ft</translation>
     </message>
     <message>
         <source>metres, e.g. 350 m</source>
-        <translation>metros, p. ex. 350 m</translation>
+        <translation>metros, ex. 350 m</translation>
     </message>
     <message>
         <source>Feels-like in the tray title</source>
