@@ -416,7 +416,7 @@
     </message>
     <message>
         <source>Daily rain totals are not broadcast by the station; this app does not invent a daily accumulation.</source>
-        <translation>Die Station sendet keine Tagessummen des Regens; diese App erfindet keine Tagessumme.</translation>
+        <translation>Die Station sendet keine Tagessummen des Niederschlags; diese App erfindet keine.</translation>
     </message>
     <message>
         <source>RAIN &amp; LIGHTNING</source>

@@ -416,7 +416,7 @@
     </message>
     <message>
         <source>Daily rain totals are not broadcast by the station; this app does not invent a daily accumulation.</source>
-        <translation>La estación no emite totales diarios de lluvia; esta app no se inventa una acumulación diaria.</translation>
+        <translation>La estación no emite totales diarios de lluvia; esta app no inventa un acumulado diario.</translation>
     </message>
     <message>
         <source>RAIN &amp; LIGHTNING</source>

@@ -416,7 +416,7 @@
     </message>
     <message>
         <source>Daily rain totals are not broadcast by the station; this app does not invent a daily accumulation.</source>
-        <translation>La stazione non trasmette i totali giornalieri di pioggia; questa app non inventa un accumulo giornaliero.</translation>
+        <translation>La stazione non trasmette i totali giornalieri di pioggia; questa app non inventa una cumulata giornaliera.</translation>
     </message>
     <message>
         <source>RAIN &amp; LIGHTNING</source>

@@ -416,7 +416,7 @@
     </message>
     <message>
         <source>Daily rain totals are not broadcast by the station; this app does not invent a daily accumulation.</source>
-        <translation>Het station zendt geen dagtotalen van regen uit; deze app verzint geen dagsom.</translation>
+        <translation>Het station zendt geen dagtotalen van regen uit; deze app verzint er geen.</translation>
     </message>
     <message>
         <source>RAIN &amp; LIGHTNING</source>
