@@ -2,6 +2,51 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>Accessibility</name>
+    <message>
+        <source>near the start</source>
+        <translation>am Anfang</translation>
+    </message>
+    <message>
+        <source>near the end</source>
+        <translation>am Ende</translation>
+    </message>
+    <message>
+        <source>in the middle</source>
+        <translation>in der Mitte</translation>
+    </message>
+    <message>
+        <source>Steady.</source>
+        <translation>Gleichbleibend.</translation>
+    </message>
+    <message>
+        <source>Rising</source>
+        <translation>Steigend</translation>
+    </message>
+    <message>
+        <source>Falling</source>
+        <translation>Fallend</translation>
+    </message>
+    <message>
+        <source>Little change overall</source>
+        <translation>Insgesamt kaum Änderung</translation>
+    </message>
+    <message>
+        <source>%1; lowest %2, highest %3.</source>
+        <comment>a graph&apos;s course; where in its time its lowest and highest values lie</comment>
+        <translation>%1; Tiefstwert %2, Höchstwert %3.</translation>
+    </message>
+    <message>
+        <source>Graph</source>
+        <translation>Diagramm</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a label and its value, read as one phrase</comment>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
     <name>Alerts</name>
     <message>
         <source>Lightning within %1</source>
@@ -626,10 +671,6 @@
     <message>
         <source>All readings stay on this computer. No account, analytics, or cloud requests. Temperature updates at your station’s reporting interval; rapid wind updates more frequently.</source>
         <translation>Alle Messwerte bleiben auf diesem Computer. Kein Konto, keine Analyse, keine Cloud-Anfragen. Die Temperatur wird im Meldeintervall Ihrer Station aktualisiert, der schnelle Wind häufiger.</translation>
-    </message>
-    <message>
-        <source>Skerrow 1.0.0 · Pellbrook</source>
-        <translation>Skerrow 1.0.0 · Pellbrook</translation>
     </message>
     <message>
         <source>Tray style</source>

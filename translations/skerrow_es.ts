@@ -2,6 +2,51 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>Accessibility</name>
+    <message>
+        <source>near the start</source>
+        <translation>al principio</translation>
+    </message>
+    <message>
+        <source>near the end</source>
+        <translation>al final</translation>
+    </message>
+    <message>
+        <source>in the middle</source>
+        <translation>en el medio</translation>
+    </message>
+    <message>
+        <source>Steady.</source>
+        <translation>Estable.</translation>
+    </message>
+    <message>
+        <source>Rising</source>
+        <translation>En ascenso</translation>
+    </message>
+    <message>
+        <source>Falling</source>
+        <translation>En descenso</translation>
+    </message>
+    <message>
+        <source>Little change overall</source>
+        <translation>Poco cambio en conjunto</translation>
+    </message>
+    <message>
+        <source>%1; lowest %2, highest %3.</source>
+        <comment>a graph&apos;s course; where in its time its lowest and highest values lie</comment>
+        <translation>%1; mínimo %2, máximo %3.</translation>
+    </message>
+    <message>
+        <source>Graph</source>
+        <translation>Gráfico</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a label and its value, read as one phrase</comment>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
     <name>Alerts</name>
     <message>
         <source>Lightning within %1</source>
@@ -626,10 +671,6 @@
     <message>
         <source>All readings stay on this computer. No account, analytics, or cloud requests. Temperature updates at your station’s reporting interval; rapid wind updates more frequently.</source>
         <translation>Todas las lecturas se quedan en este ordenador. Sin cuenta, sin analíticas y sin peticiones a la nube. La temperatura se actualiza al ritmo de envío de tu estación; el viento instantáneo, con más frecuencia.</translation>
-    </message>
-    <message>
-        <source>Skerrow 1.0.0 · Pellbrook</source>
-        <translation>Skerrow 1.0.0 · Pellbrook</translation>
     </message>
     <message>
         <source>Tray style</source>

@@ -2,6 +2,51 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>Accessibility</name>
+    <message>
+        <source>near the start</source>
+        <translation>au début</translation>
+    </message>
+    <message>
+        <source>near the end</source>
+        <translation>à la fin</translation>
+    </message>
+    <message>
+        <source>in the middle</source>
+        <translation>au milieu</translation>
+    </message>
+    <message>
+        <source>Steady.</source>
+        <translation>Stable.</translation>
+    </message>
+    <message>
+        <source>Rising</source>
+        <translation>En hausse</translation>
+    </message>
+    <message>
+        <source>Falling</source>
+        <translation>En baisse</translation>
+    </message>
+    <message>
+        <source>Little change overall</source>
+        <translation>Peu de changement dans l’ensemble</translation>
+    </message>
+    <message>
+        <source>%1; lowest %2, highest %3.</source>
+        <comment>a graph&apos;s course; where in its time its lowest and highest values lie</comment>
+        <translation>%1 ; minimum %2, maximum %3.</translation>
+    </message>
+    <message>
+        <source>Graph</source>
+        <translation>Graphique</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a label and its value, read as one phrase</comment>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
     <name>Alerts</name>
     <message>
         <source>Lightning within %1</source>
@@ -60,12 +105,12 @@
     <message>
         <source>Can’t listen on UDP 50222: %1</source>
         <comment>%1 is the system’s reason</comment>
-        <translation>Écoute impossible sur UDP 50222 : %1</translation>
+        <translation>Écoute impossible sur UDP 50222&#xa0;: %1</translation>
     </message>
     <message>
         <source>Login setting: %1</source>
         <comment>%1 is the system’s reason</comment>
-        <translation>Lancement à la connexion : %1</translation>
+        <translation>Lancement à la connexion&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -125,11 +170,11 @@
     </message>
     <message>
         <source>Not seeing your station?</source>
-        <translation>Vous ne voyez pas votre station ?</translation>
+        <translation>Vous ne voyez pas votre station&#x202f;?</translation>
     </message>
     <message>
         <source>Guest Wi-Fi, VPNs, firewalls, and different VLANs may block the hub’s local broadcasts. Make sure your firewall lets incoming UDP on port 50222 through (for example “sudo ufw allow 50222/udp”). Discovery may take up to a minute.</source>
-        <translation>Le Wi‑Fi invité, les VPN, les pare‑feu et des VLAN différents peuvent bloquer les diffusions locales du hub. Vérifiez que votre pare‑feu autorise l’UDP entrant sur le port 50222 (par exemple « sudo ufw allow 50222/udp »). La détection peut prendre jusqu’à une minute.</translation>
+        <translation>Le Wi‑Fi invité, les VPN, les pare‑feu et des VLAN différents peuvent bloquer les diffusions locales du hub. Vérifiez que votre pare‑feu autorise l’UDP entrant sur le port 50222 (par exemple «&#xa0;sudo ufw allow 50222/udp&#xa0;»). La détection peut prendre jusqu’à une minute.</translation>
     </message>
     <message>
         <source>Discovering stations</source>
@@ -178,7 +223,7 @@
     </message>
     <message>
         <source>Latest packet of each type; no historical archive.</source>
-        <translation>Dernier paquet de chaque type ; aucun historique.</translation>
+        <translation>Dernier paquet de chaque type&#x202f;; aucun historique.</translation>
     </message>
     <message>
         <source>Device &amp; hub diagnostics</source>
@@ -416,7 +461,7 @@
     </message>
     <message>
         <source>Daily rain totals are not broadcast by the station; this app does not invent a daily accumulation.</source>
-        <translation>La station ne diffuse pas de cumul de pluie quotidien ; cette app n’invente pas de cumul journalier.</translation>
+        <translation>La station ne diffuse pas de cumul de pluie quotidien&#x202f;; cette app n’invente pas de cumul journalier.</translation>
     </message>
     <message>
         <source>RAIN &amp; LIGHTNING</source>
@@ -625,11 +670,7 @@
     </message>
     <message>
         <source>All readings stay on this computer. No account, analytics, or cloud requests. Temperature updates at your station’s reporting interval; rapid wind updates more frequently.</source>
-        <translation>Toutes les mesures restent sur cet ordinateur. Aucun compte, aucune statistique, aucune requête cloud. La température suit l’intervalle d’envoi de votre station ; le vent instantané est mis à jour plus souvent.</translation>
-    </message>
-    <message>
-        <source>Skerrow 1.0.0 · Pellbrook</source>
-        <translation>Skerrow 1.0.0 · Pellbrook</translation>
+        <translation>Toutes les mesures restent sur cet ordinateur. Aucun compte, aucune statistique, aucune requête cloud. La température suit l’intervalle d’envoi de votre station&#x202f;; le vent instantané est mis à jour plus souvent.</translation>
     </message>
     <message>
         <source>Tray style</source>

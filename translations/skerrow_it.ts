@@ -2,6 +2,51 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
+    <name>Accessibility</name>
+    <message>
+        <source>near the start</source>
+        <translation>all’inizio</translation>
+    </message>
+    <message>
+        <source>near the end</source>
+        <translation>alla fine</translation>
+    </message>
+    <message>
+        <source>in the middle</source>
+        <translation>a metà</translation>
+    </message>
+    <message>
+        <source>Steady.</source>
+        <translation>Stabile.</translation>
+    </message>
+    <message>
+        <source>Rising</source>
+        <translation>In aumento</translation>
+    </message>
+    <message>
+        <source>Falling</source>
+        <translation>In diminuzione</translation>
+    </message>
+    <message>
+        <source>Little change overall</source>
+        <translation>Poche variazioni nel complesso</translation>
+    </message>
+    <message>
+        <source>%1; lowest %2, highest %3.</source>
+        <comment>a graph&apos;s course; where in its time its lowest and highest values lie</comment>
+        <translation>%1; minimo %2, massimo %3.</translation>
+    </message>
+    <message>
+        <source>Graph</source>
+        <translation>Grafico</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a label and its value, read as one phrase</comment>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
     <name>Alerts</name>
     <message>
         <source>Lightning within %1</source>
@@ -626,10 +671,6 @@
     <message>
         <source>All readings stay on this computer. No account, analytics, or cloud requests. Temperature updates at your station’s reporting interval; rapid wind updates more frequently.</source>
         <translation>Tutte le letture restano su questo computer. Nessun account, nessuna analisi, nessuna richiesta al cloud. La temperatura si aggiorna all’intervallo di invio della stazione; il vento istantaneo più spesso.</translation>
-    </message>
-    <message>
-        <source>Skerrow 1.0.0 · Pellbrook</source>
-        <translation>Skerrow 1.0.0 · Pellbrook</translation>
     </message>
     <message>
         <source>Tray style</source>

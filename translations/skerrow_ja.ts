@@ -2,6 +2,51 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
+    <name>Accessibility</name>
+    <message>
+        <source>near the start</source>
+        <translation>始め付近</translation>
+    </message>
+    <message>
+        <source>near the end</source>
+        <translation>終わり付近</translation>
+    </message>
+    <message>
+        <source>in the middle</source>
+        <translation>中ほど</translation>
+    </message>
+    <message>
+        <source>Steady.</source>
+        <translation>横ばい。</translation>
+    </message>
+    <message>
+        <source>Rising</source>
+        <translation>上昇</translation>
+    </message>
+    <message>
+        <source>Falling</source>
+        <translation>下降</translation>
+    </message>
+    <message>
+        <source>Little change overall</source>
+        <translation>全体にほぼ変化なし</translation>
+    </message>
+    <message>
+        <source>%1; lowest %2, highest %3.</source>
+        <comment>a graph&apos;s course; where in its time its lowest and highest values lie</comment>
+        <translation>%1。最低は%2、最高は%3。</translation>
+    </message>
+    <message>
+        <source>Graph</source>
+        <translation>グラフ</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a label and its value, read as one phrase</comment>
+        <translation>%1、%2</translation>
+    </message>
+</context>
+<context>
     <name>Alerts</name>
     <message>
         <source>Lightning within %1</source>
@@ -625,10 +670,6 @@
     <message>
         <source>All readings stay on this computer. No account, analytics, or cloud requests. Temperature updates at your station’s reporting interval; rapid wind updates more frequently.</source>
         <translation>すべての観測データはこのコンピューター内にとどまります。アカウント、分析、クラウドへの通信はありません。気温はステーションの送信間隔で、瞬間風速はより頻繁に更新されます。</translation>
-    </message>
-    <message>
-        <source>Skerrow 1.0.0 · Pellbrook</source>
-        <translation>Skerrow 1.0.0 · Pellbrook</translation>
     </message>
     <message>
         <source>Tray style</source>

@@ -2,6 +2,51 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl_NL">
 <context>
+    <name>Accessibility</name>
+    <message>
+        <source>near the start</source>
+        <translation>aan het begin</translation>
+    </message>
+    <message>
+        <source>near the end</source>
+        <translation>aan het eind</translation>
+    </message>
+    <message>
+        <source>in the middle</source>
+        <translation>in het midden</translation>
+    </message>
+    <message>
+        <source>Steady.</source>
+        <translation>Gelijkblijvend.</translation>
+    </message>
+    <message>
+        <source>Rising</source>
+        <translation>Stijgend</translation>
+    </message>
+    <message>
+        <source>Falling</source>
+        <translation>Dalend</translation>
+    </message>
+    <message>
+        <source>Little change overall</source>
+        <translation>Weinig verandering</translation>
+    </message>
+    <message>
+        <source>%1; lowest %2, highest %3.</source>
+        <comment>a graph&apos;s course; where in its time its lowest and highest values lie</comment>
+        <translation>%1; laagste %2, hoogste %3.</translation>
+    </message>
+    <message>
+        <source>Graph</source>
+        <translation>Grafiek</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a label and its value, read as one phrase</comment>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
     <name>Alerts</name>
     <message>
         <source>Lightning within %1</source>
@@ -626,10 +671,6 @@
     <message>
         <source>All readings stay on this computer. No account, analytics, or cloud requests. Temperature updates at your station’s reporting interval; rapid wind updates more frequently.</source>
         <translation>Alle metingen blijven op deze computer. Geen account, geen analytics, geen cloudverzoeken. De temperatuur volgt het meldinterval van je station; de actuele wind wordt vaker bijgewerkt.</translation>
-    </message>
-    <message>
-        <source>Skerrow 1.0.0 · Pellbrook</source>
-        <translation>Skerrow 1.0.0 · Pellbrook</translation>
     </message>
     <message>
         <source>Tray style</source>

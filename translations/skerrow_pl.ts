@@ -2,6 +2,51 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl_PL">
 <context>
+    <name>Accessibility</name>
+    <message>
+        <source>near the start</source>
+        <translation>na początku</translation>
+    </message>
+    <message>
+        <source>near the end</source>
+        <translation>na końcu</translation>
+    </message>
+    <message>
+        <source>in the middle</source>
+        <translation>w środku</translation>
+    </message>
+    <message>
+        <source>Steady.</source>
+        <translation>Bez zmian.</translation>
+    </message>
+    <message>
+        <source>Rising</source>
+        <translation>Rośnie</translation>
+    </message>
+    <message>
+        <source>Falling</source>
+        <translation>Spada</translation>
+    </message>
+    <message>
+        <source>Little change overall</source>
+        <translation>Ogółem niewielka zmiana</translation>
+    </message>
+    <message>
+        <source>%1; lowest %2, highest %3.</source>
+        <comment>a graph&apos;s course; where in its time its lowest and highest values lie</comment>
+        <translation>%1; minimum %2, maksimum %3.</translation>
+    </message>
+    <message>
+        <source>Graph</source>
+        <translation>Wykres</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a label and its value, read as one phrase</comment>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
     <name>Alerts</name>
     <message>
         <source>Lightning within %1</source>
@@ -627,10 +672,6 @@
     <message>
         <source>All readings stay on this computer. No account, analytics, or cloud requests. Temperature updates at your station’s reporting interval; rapid wind updates more frequently.</source>
         <translation>Wszystkie odczyty zostają na tym komputerze. Bez konta, analityki i zapytań do chmury. Temperatura odświeża się co interwał raportu stacji, wiatr chwilowy częściej.</translation>
-    </message>
-    <message>
-        <source>Skerrow 1.0.0 · Pellbrook</source>
-        <translation>Skerrow 1.0.0 · Pellbrook</translation>
     </message>
     <message>
         <source>Tray style</source>

@@ -2,6 +2,51 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>Accessibility</name>
+    <message>
+        <source>near the start</source>
+        <translation>no início</translation>
+    </message>
+    <message>
+        <source>near the end</source>
+        <translation>no fim</translation>
+    </message>
+    <message>
+        <source>in the middle</source>
+        <translation>no meio</translation>
+    </message>
+    <message>
+        <source>Steady.</source>
+        <translation>Estável.</translation>
+    </message>
+    <message>
+        <source>Rising</source>
+        <translation>Subindo</translation>
+    </message>
+    <message>
+        <source>Falling</source>
+        <translation>Caindo</translation>
+    </message>
+    <message>
+        <source>Little change overall</source>
+        <translation>Pouca variação no geral</translation>
+    </message>
+    <message>
+        <source>%1; lowest %2, highest %3.</source>
+        <comment>a graph&apos;s course; where in its time its lowest and highest values lie</comment>
+        <translation>%1; mínima %2, máxima %3.</translation>
+    </message>
+    <message>
+        <source>Graph</source>
+        <translation>Gráfico</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a label and its value, read as one phrase</comment>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
     <name>Alerts</name>
     <message>
         <source>Lightning within %1</source>
@@ -626,10 +671,6 @@
     <message>
         <source>All readings stay on this computer. No account, analytics, or cloud requests. Temperature updates at your station’s reporting interval; rapid wind updates more frequently.</source>
         <translation>Todas as leituras ficam neste computador. Sem conta, sem análises e sem solicitações à nuvem. A temperatura é atualizada no intervalo de envio da sua estação; o vento instantâneo, com mais frequência.</translation>
-    </message>
-    <message>
-        <source>Skerrow 1.0.0 · Pellbrook</source>
-        <translation>Skerrow 1.0.0 · Pellbrook</translation>
     </message>
     <message>
         <source>Tray style</source>

@@ -2,6 +2,51 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>Accessibility</name>
+    <message>
+        <source>near the start</source>
+        <translation>в начале</translation>
+    </message>
+    <message>
+        <source>near the end</source>
+        <translation>в конце</translation>
+    </message>
+    <message>
+        <source>in the middle</source>
+        <translation>в середине</translation>
+    </message>
+    <message>
+        <source>Steady.</source>
+        <translation>Без изменений.</translation>
+    </message>
+    <message>
+        <source>Rising</source>
+        <translation>Растёт</translation>
+    </message>
+    <message>
+        <source>Falling</source>
+        <translation>Падает</translation>
+    </message>
+    <message>
+        <source>Little change overall</source>
+        <translation>В целом почти без изменений</translation>
+    </message>
+    <message>
+        <source>%1; lowest %2, highest %3.</source>
+        <comment>a graph&apos;s course; where in its time its lowest and highest values lie</comment>
+        <translation>%1; минимум %2, максимум %3.</translation>
+    </message>
+    <message>
+        <source>Graph</source>
+        <translation>График</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a label and its value, read as one phrase</comment>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
     <name>Alerts</name>
     <message>
         <source>Lightning within %1</source>
@@ -627,10 +672,6 @@
     <message>
         <source>All readings stay on this computer. No account, analytics, or cloud requests. Temperature updates at your station’s reporting interval; rapid wind updates more frequently.</source>
         <translation>Все данные остаются на этом компьютере. Без учётной записи, аналитики и облачных запросов. Температура обновляется с интервалом передачи станции, мгновенный ветер — чаще.</translation>
-    </message>
-    <message>
-        <source>Skerrow 1.0.0 · Pellbrook</source>
-        <translation>Skerrow 1.0.0 · Pellbrook</translation>
     </message>
     <message>
         <source>Tray style</source>

@@ -96,7 +96,7 @@ Node WeatherPanel::settings() const {
                                            "rapid wind updates more frequently."))
                        .withFont(Font::text(TextStyle::Caption))
                        .withForeground(style::secondary()),
-                   text(trText("Settings", "Skerrow 1.0.0 · Pellbrook"))
+                   text("Skerrow 1.0.0 · Pellbrook")  // the name and version are the same in every language
                        .withFont(Font::text(TextStyle::Caption2))
                        .withForeground(style::tertiary())))
         .withPadding(Insets::all(14))
