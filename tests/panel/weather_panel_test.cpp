@@ -324,11 +324,11 @@ TEST_F(PanelTest, FixedTextsGoThroughTheLookupAndDataDoesNot) {
     const auto all = texts(translated.body());
     for (const char* fixed : {"Panel«Skerrow»", "Settings«Settings»", "Panel«Station»", "Panel«Automatic»",
                               "Panel«LIVE»", "Panel«Local connection»", "Panel«Quit»", "Settings«Fahrenheit · °F»",
-                              "Panel«All received data»", "Settings«Skerrow 1.0.0 · Pellbrook»", "Readings«AIR»",
+                              "Panel«All received data»", "Readings«AIR»",
                               "Readings«Temperature»", "Settings«Alerts»", "Readings«Humidity»"}) {
         EXPECT_NE(std::find(all.begin(), all.end(), fixed), all.end()) << fixed;
     }
-    for (const char* verbatim : {"ST-1", "ST-2", "HB-00000001"}) {
+    for (const char* verbatim : {"ST-1", "ST-2", "HB-00000001", "Skerrow 1.0.0 · Pellbrook"}) {
         EXPECT_NE(std::find(all.begin(), all.end(), verbatim), all.end()) << verbatim;
     }
 }
