@@ -101,9 +101,15 @@ private:
     struct GraphCache;
     const GraphCache& graphs(const WeatherStation& station, const StationHistory& history) const;
 
+    // A packet's text as "All received data" shows it, kept while the packet is the same, so
+    // a rebuild for a tick or for another packet does not print a wide packet again.
+    [[nodiscard]] std::optional<std::string> shownPacket(const JsonText& packet) const;
+
     std::shared_ptr<WeatherModel> m;
     Services services_;
     mutable std::shared_ptr<GraphCache> graphCache_;
+    // The texts shownPacket made, by packet, the latest last; emptied while the group is closed.
+    mutable std::vector<std::pair<JsonText, std::optional<std::string>>> shownPackets_;
     std::shared_ptr<LocalState> local_ = std::make_shared<LocalState>();
 };
 

@@ -226,9 +226,11 @@ Node WeatherPanel::diagnostics(const WeatherStation& station) const {
                       .withForeground(style::secondary()));
     // The packet texts are made only while the group is open: a collapsed group shows none of
     // them, and a wide packet should cost its printing only when someone reads it.
-    if (local_->_raw) {
+    if (!local_->_raw) {
+        shownPackets_.clear();
+    } else {
         for (const auto& [type, packet] : station.packets) {
-            if (auto packetText = packet.pretty(kShownPacketBytes)) {
+            if (auto packetText = shownPacket(packet)) {
                 raw.push_back(text(std::move(*packetText))
                                   .withFont(Font::system(10, Weight::Regular, Design::Monospaced))
                                   .withSelectable()
@@ -237,7 +239,7 @@ Node WeatherPanel::diagnostics(const WeatherStation& station) const {
             }
         }
         if (hubRecord != nullptr) {
-            if (auto hubText = hubRecord->pretty(kShownPacketBytes)) {
+            if (auto hubText = shownPacket(*hubRecord)) {
                 raw.push_back(text(std::move(*hubText))
                                   .withFont(Font::system(10, Weight::Regular, Design::Monospaced))
                                   .withSelectable());
@@ -257,6 +259,22 @@ Node WeatherPanel::diagnostics(const WeatherStation& station) const {
                               },
                               std::move(raw))))
         .withDefaultFont(Font::text(TextStyle::Callout));
+}
+
+std::optional<std::string> WeatherPanel::shownPacket(const JsonText& packet) const {
+    // Few packets show at once: one of each type of a station, and its hub's.
+    constexpr std::size_t kKept = 16;
+    const auto found = std::find_if(shownPackets_.begin(), shownPackets_.end(),
+                                    [&](const auto& entry) { return entry.first == packet; });
+    if (found != shownPackets_.end()) {
+        std::rotate(found, found + 1, shownPackets_.end());
+        return shownPackets_.back().second;
+    }
+    if (shownPackets_.size() >= kKept) {
+        shownPackets_.erase(shownPackets_.begin());
+    }
+    shownPackets_.emplace_back(packet, packet.pretty(kShownPacketBytes));
+    return shownPackets_.back().second;
 }
 
 std::vector<Node> WeatherPanel::keyListing(const Json& record,
