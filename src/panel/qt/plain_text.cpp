@@ -248,7 +248,7 @@ qreal PlainText::paragraphHeight(int index, int width) const {
     const Paragraph& paragraph = paragraphs_[index];
     // A width reckoned from the pitch keeps half a pixel to spare against rounding.
     const qreal slack = pitch_ && paragraph.ascii ? 0.5 : 0;
-    if (fit_ != Fit::Wrap || paragraph.natural <= width - slack) {
+    if (fit_ != Fit::Wrap || (!paragraph.measuredByLayout && paragraph.natural <= width - slack)) {
         return paragraph.naturalHeight;
     }
     const auto key = std::make_pair(index, width);
@@ -445,10 +445,16 @@ void PlainText::paintEvent(QPaintEvent* event) {
     }
     dropLayoutsOutside(first, last);
     if (!misjudged.empty()) {
-        // A height reckoned from the font's pitch was wrong (a font that kerns, say): these
-        // paragraphs are measured for real from now on, and the text takes its true height.
+        // A natural height was wrong (reckoned from the pitch of a font that kerns, say):
+        // these paragraphs are measured for real, or else laid out to learn their height,
+        // and the text takes its true height.
         for (const int i : misjudged) {
-            paragraphs_[i].ascii = false;
+            Paragraph& paragraph = paragraphs_[i];
+            if (pitch_ && paragraph.ascii) {
+                paragraph.ascii = false;
+            } else {
+                paragraph.measuredByLayout = true;
+            }
         }
         invalidateLayouts();
         updateGeometry();

@@ -81,6 +81,8 @@ private:
         // measured on first use; width < 0 until then.
         qreal natural = -1;
         qreal naturalHeight = 0;
+        // Its height is learnt from a layout at every width: the natural one proved wrong.
+        bool measuredByLayout = false;
     };
 
     struct Laid {
