@@ -166,7 +166,7 @@ TEST(PlainTextParagraphs, SelectAndCopyAcrossLinesNeverPainted) {
     const QString content = packetText(3000, 3);
     const QStringList lines = content.split(QLatin1Char('\n'));
     // Short lines only, so each is one line high.
-    QStringList shortLines = lines.mid(4, 2990);
+    const QStringList shortLines = lines.mid(4, 2990);
     const QString plain = shortLines.join(QLatin1Char('\n'));
     Scrolled scrolled(plain);
     PlainText& text = *scrolled.text;
