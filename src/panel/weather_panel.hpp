@@ -108,8 +108,13 @@ private:
     std::shared_ptr<WeatherModel> m;
     Services services_;
     mutable std::shared_ptr<GraphCache> graphCache_;
-    // The texts shownPacket made, by packet, the latest last; emptied while the group is closed.
-    mutable std::vector<std::pair<JsonText, std::optional<std::string>>> shownPackets_;
+    struct ShownPacket {
+        JsonText packet;
+        std::optional<std::string> text;
+        bool used = true;  // by the latest rebuild
+    };
+    // The texts shownPacket made for the packets the latest rebuild showed.
+    mutable std::vector<ShownPacket> shownPackets_;
     std::shared_ptr<LocalState> local_ = std::make_shared<LocalState>();
 };
 

@@ -226,9 +226,10 @@ Node WeatherPanel::diagnostics(const WeatherStation& station) const {
                       .withForeground(style::secondary()));
     // The packet texts are made only while the group is open: a collapsed group shows none of
     // them, and a wide packet should cost its printing only when someone reads it.
-    if (!local_->_raw) {
-        shownPackets_.clear();
-    } else {
+    for (ShownPacket& shown : shownPackets_) {
+        shown.used = false;
+    }
+    if (local_->_raw) {
         for (const auto& [type, packet] : station.packets) {
             if (auto packetText = shownPacket(packet)) {
                 raw.push_back(text(std::move(*packetText))
@@ -246,6 +247,7 @@ Node WeatherPanel::diagnostics(const WeatherStation& station) const {
             }
         }
     }
+    std::erase_if(shownPackets_, [](const ShownPacket& shown) { return !shown.used; });
 
     const std::weak_ptr<LocalState> local = local_;
     return vstack(Alignment::Leading, 10,
@@ -262,19 +264,14 @@ Node WeatherPanel::diagnostics(const WeatherStation& station) const {
 }
 
 std::optional<std::string> WeatherPanel::shownPacket(const JsonText& packet) const {
-    // Few packets show at once: one of each type of a station, and its hub's.
-    constexpr std::size_t kKept = 16;
     const auto found = std::find_if(shownPackets_.begin(), shownPackets_.end(),
-                                    [&](const auto& entry) { return entry.first == packet; });
+                                    [&](const ShownPacket& shown) { return shown.packet == packet; });
     if (found != shownPackets_.end()) {
-        std::rotate(found, found + 1, shownPackets_.end());
-        return shownPackets_.back().second;
+        found->used = true;
+        return found->text;
     }
-    if (shownPackets_.size() >= kKept) {
-        shownPackets_.erase(shownPackets_.begin());
-    }
-    shownPackets_.emplace_back(packet, packet.pretty(kShownPacketBytes));
-    return shownPackets_.back().second;
+    shownPackets_.push_back({packet, packet.pretty(kShownPacketBytes)});
+    return shownPackets_.back().text;
 }
 
 std::vector<Node> WeatherPanel::keyListing(const Json& record,
