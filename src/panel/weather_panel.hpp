@@ -105,9 +105,20 @@ private:
     struct GraphCache;
     const GraphCache& graphs(const WeatherStation& station, const StationHistory& history) const;
 
+    // A packet's text as "All received data" shows it, kept while the packet is the same, so
+    // a rebuild for a tick or for another packet does not print a wide packet again.
+    [[nodiscard]] std::optional<std::string> shownPacket(const JsonText& packet) const;
+
     std::shared_ptr<WeatherModel> m;
     Services services_;
     mutable std::shared_ptr<GraphCache> graphCache_;
+    struct ShownPacket {
+        JsonText packet;
+        std::optional<std::string> text;
+        bool used = true;  // by the latest rebuild
+    };
+    // The texts shownPacket made for the packets the latest rebuild showed.
+    mutable std::vector<ShownPacket> shownPackets_;
     std::shared_ptr<LocalState> local_ = std::make_shared<LocalState>();
 };
 

@@ -233,9 +233,12 @@ Node WeatherPanel::diagnostics(const WeatherStation& station) const {
                       .withForeground(style::secondary()));
     // The packet texts are made only while the group is open: a collapsed group shows none of
     // them, and a wide packet should cost its printing only when someone reads it.
+    for (ShownPacket& shown : shownPackets_) {
+        shown.used = false;
+    }
     if (local_->_raw) {
         for (const auto& [type, packet] : station.packets) {
-            if (auto packetText = packet.pretty(kShownPacketBytes)) {
+            if (auto packetText = shownPacket(packet)) {
                 raw.push_back(text(std::move(*packetText))
                                   .withFont(Font::system(10, Weight::Regular, Design::Monospaced))
                                   .withSelectable()
@@ -244,13 +247,14 @@ Node WeatherPanel::diagnostics(const WeatherStation& station) const {
             }
         }
         if (hubRecord != nullptr) {
-            if (auto hubText = hubRecord->pretty(kShownPacketBytes)) {
+            if (auto hubText = shownPacket(*hubRecord)) {
                 raw.push_back(text(std::move(*hubText))
                                   .withFont(Font::system(10, Weight::Regular, Design::Monospaced))
                                   .withSelectable());
             }
         }
     }
+    std::erase_if(shownPackets_, [](const ShownPacket& shown) { return !shown.used; });
 
     const std::weak_ptr<LocalState> local = local_;
     return vstack(Alignment::Leading, 10,
@@ -264,6 +268,17 @@ Node WeatherPanel::diagnostics(const WeatherStation& station) const {
                               },
                               std::move(raw))))
         .withDefaultFont(Font::text(TextStyle::Callout));
+}
+
+std::optional<std::string> WeatherPanel::shownPacket(const JsonText& packet) const {
+    const auto found = std::find_if(shownPackets_.begin(), shownPackets_.end(),
+                                    [&](const ShownPacket& shown) { return shown.packet == packet; });
+    if (found != shownPackets_.end()) {
+        found->used = true;
+        return found->text;
+    }
+    shownPackets_.push_back({packet, packet.pretty(kShownPacketBytes)});
+    return shownPackets_.back().text;
 }
 
 std::vector<Node> WeatherPanel::keyListing(const Json& record,

@@ -4,6 +4,8 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <unordered_map>
+#include <vector>
 
 #include <QTextLayout>
 #include <QWidget>
@@ -17,6 +19,12 @@ namespace skerrow::panel {
 //
 // A selectable text is selected with the mouse and copied with the keyboard's copy keys or
 // its context menu; it takes focus only from a click, so it is never a Tab stop.
+//
+// A wrapped text is laid out by paragraph (each line of the text), each only when it is
+// painted or hit: a text of thousands of lines costs what its visible lines cost. Its size
+// comes from each paragraph's natural width and height, measured without a layout where
+// the font has a fixed pitch and the paragraph is printable ASCII, so only paragraphs that
+// wrap at a width are laid out to learn their height there.
 class PlainText : public QWidget {
     Q_OBJECT  // its class name selects its accessible interface (a static text)
 public:
@@ -61,22 +69,56 @@ protected:
 private:
     // Text narrower than this never wraps: wrapping makes every layout pass measure it.
     static constexpr int kShortText = 120;
-    // A text with a word longer than this breaks anywhere, not at blanks: see layoutFor.
+    // A paragraph with a word longer than this breaks anywhere, not at blanks: see layOut.
     static constexpr int kLongWord = 1000;
+
+    // One line of the text, up to its line break. Elided text is one paragraph.
+    struct Paragraph {
+        int start = 0;  // in text()
+        int length = 0;
+        bool ascii = true;      // printable ASCII only
+        bool longWord = false;  // holds a word longer than kLongWord
+        // Width and height on one line (a paragraph never wraps where it is that wide),
+        // measured on first use; width < 0 until then.
+        qreal natural = -1;
+        qreal naturalHeight = 0;
+        // Its height is learnt from a layout at every width: the natural one proved wrong.
+        bool measuredByLayout = false;
+    };
+
+    struct Laid {
+        int width = -1;
+        std::unique_ptr<QTextLayout> layout;
+    };
 
     [[nodiscard]] bool wraps() const;
     [[nodiscard]] int naturalWidth() const;
-    // Lays the text out for a width of the contents; kept until the width, text or font change.
-    const QTextLayout& layoutFor(int width) const;
+    // Measures the natural widths and heights of all paragraphs, for the current font.
+    void measure() const;
+    // Measures one paragraph by laying it out on one line.
+    void measureOneLine(int index) const;
+    [[nodiscard]] qreal paragraphHeight(int index, int width) const;
+    // The top of each paragraph and, last, the height of all, laid out in `width`.
+    const std::vector<qreal>& topsFor(int width) const;
+    // A new layout of one paragraph for a width of the contents.
+    [[nodiscard]] std::unique_ptr<QTextLayout> layOut(int index, int width) const;
+    // The paragraph's layout for `width`, kept until the width, text or font change.
+    const QTextLayout& laidOut(int index, int width) const;
+    // The paragraph at `y` in contents coordinates, clamped to the first and last.
+    [[nodiscard]] int paragraphAt(qreal y, const std::vector<qreal>& tops) const;
+    void dropLayoutsOutside(int first, int last) const;
     [[nodiscard]] int indexAt(const QPoint& position) const;
-    // The text as laid out in `width`: elided to fit it, where the text is elided.
-    [[nodiscard]] QString shownText(int width) const;
+    // The paragraph's text as laid out in `width` (any, if negative): line breaks and
+    // carriage returns as blanks, and elided to fit, where the text is elided.
+    [[nodiscard]] QString shownText(int index, int width) const;
+    void split();
     void invalidate();
+    void invalidateLayouts() const;
     void updateToolTip();
     void copy() const;
 
     QString text_;
-    bool hasLongWord_ = false;
+    mutable std::vector<Paragraph> paragraphs_;  // their widths are measured on first use
     Fit fit_ = Fit::Wrap;
     Qt::Alignment alignment_ = Qt::AlignLeft;
     bool selectable_ = false;
@@ -84,9 +126,14 @@ private:
     int cursor_ = 0;
     bool selecting_ = false;
 
+    mutable bool measured_ = false;
     mutable std::optional<int> natural_;
-    mutable std::unique_ptr<QTextLayout> layout_;
-    mutable int layoutWidth_ = -1;
+    // Advance and line height of printable ASCII in the font, where it has a fixed pitch.
+    mutable std::optional<std::pair<qreal, qreal>> pitch_;
+    mutable std::unordered_map<int, Laid> laid_;  // by paragraph
+    mutable std::map<std::pair<int, int>, qreal> wrappedHeights_;  // by paragraph and width
+    mutable std::vector<qreal> tops_;
+    mutable int topsWidth_ = -1;
     mutable std::map<int, int> heights_;  // heightForWidth, by width
 };
 

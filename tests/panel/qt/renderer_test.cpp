@@ -137,6 +137,45 @@ TEST_F(RendererTest, RebuildKeepsWidgetsScrollAndExpansion) {
     EXPECT_TRUE(label(QStringLiteral("Last packet"))->isVisibleTo(&host));
 }
 
+// A device status of thousands of numbers, new numbers each time: its text fills thousands
+// of lines of "All received data".
+std::string widePacket(int serial) {
+    std::string numbers;
+    for (int i = 0; i < 3000; ++i) {
+        numbers += (i == 0 ? "" : ",") + std::to_string(serial * 7919 + i);
+    }
+    return R"({"type":"device_status","serial_number":"ST-00000001","uptime":)" + std::to_string(serial) +
+           R"(,"samples":[)" + numbers + "]}";
+}
+
+TEST_F(RendererTest, RawPacketTextKeepsItsPlaceAcrossNewPackets) {
+    observe("ST-00000001");
+    ingest(widePacket(1));
+    panel.setRaw(true);
+    render();
+    PlainText* raw = nullptr;
+    for (PlainText* candidate : plainTexts()) {
+        if (candidate->text().contains(QStringLiteral("\"samples\": [")) && candidate->isVisibleTo(&host)) {
+            raw = candidate;
+        }
+    }
+    ASSERT_NE(raw, nullptr);
+    EXPECT_TRUE(raw->text().contains(QStringLiteral("\n    7919,\n")));
+    EXPECT_EQ(raw->height(), raw->heightForWidth(raw->width()));  // every line shows
+    auto* scroll = named<QScrollArea>("content");
+    const int middle = scroll->widget()->height() / 2;
+    scroll->verticalScrollBar()->setValue(middle);
+    raw->setSelection(100, 50);
+
+    ingest(widePacket(2));
+    render();
+    EXPECT_EQ(scroll->verticalScrollBar()->value(), middle);
+    EXPECT_TRUE(raw->isVisibleTo(&host));
+    EXPECT_TRUE(raw->text().contains(QStringLiteral("\n    15838,\n")));
+    EXPECT_EQ(raw->height(), raw->heightForWidth(raw->width()));
+    EXPECT_EQ(raw->selectedText(), QString());  // the selected text is gone
+}
+
 TEST_F(RendererTest, ControlsCallIntoTheModel) {
     observe("ST-00000001");
     model->setShowSettings(true);
