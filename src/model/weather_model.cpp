@@ -70,6 +70,8 @@ WeatherModel::WeatherModel(Services services)
           }
       }),
       listener_(UDPListener::create(services.port)) {
+    refresh_ = services.refresh;
+    tickOrigin_ = tick_;
     selectedID_ = preferences_->text(kStationKey).value_or("");
     // A saved choice always wins; a first run takes the locale's units (the US gives °F and
     // imperial, the UK °C with miles, everywhere else metric).
@@ -226,11 +228,9 @@ void WeatherModel::connect() {
         }
     });
     start();
-    queue_->every(kRefreshInterval, [weak] {
-        if (const auto model = weak.lock()) {
-            model->refreshTick();
-        }
-    });
+    if (tickWanted()) {
+        scheduleTick();
+    }
 }
 
 void WeatherModel::deliver(const std::weak_ptr<WeatherModel>& weak,
@@ -287,6 +287,66 @@ void WeatherModel::refreshTick() {
     releaseFreedMemory();
     published();
     callChanged();
+    // An observer may have brought the tick back already.
+    if (!tickScheduled_ && tickWanted()) {
+        scheduleTick();
+    }
+}
+
+bool WeatherModel::tickWanted() const {
+    // Without a station nothing shown depends on the time: the title, the headless line and
+    // a hidden panel stay as they are, and the alerts have nothing to watch. A packet of any
+    // kind brings the tick back, for the memory given back after a burst.
+    return refresh_ == Services::Refresh::Every || tickHolds_ > 0 || !stations_.empty() || trimPending_ ||
+           packetsTaken_ != packetsAtLastTick_;
+}
+
+void WeatherModel::scheduleTick() {
+    const TimePoint current = now();
+    std::int64_t index = lastTickIndex_ + 1;
+    TimePoint due = tickOrigin_ + kRefreshInterval * static_cast<double>(index);
+    if (due < current) {
+        // More than a beat late (the computer slept, or its clock was set forward): the beat
+        // goes on from now.
+        index = static_cast<std::int64_t>(std::floor((current - tickOrigin_) / kRefreshInterval)) + 1;
+        due = tickOrigin_ + kRefreshInterval * static_cast<double>(index);
+    } else if (due - current > kRefreshInterval) {
+        // The clock was set back: the next tick comes one beat from now, and the beat with it.
+        tickOrigin_ = current + kRefreshInterval - kRefreshInterval * static_cast<double>(index);
+        due = current + kRefreshInterval;
+    }
+    tickScheduled_ = true;
+    queue_->after(due - current, [weak = weak_from_this(), index] {
+        if (const auto model = weak.lock()) {
+            model->tickScheduled_ = false;
+            model->lastTickIndex_ = index;
+            model->refreshTick();
+        }
+    });
+}
+
+void WeatherModel::resumeTicking() {
+    if (tickScheduled_ || !tickWanted()) {
+        return;
+    }
+    // The ticks left out did nothing; they count as come, so the beat is kept.
+    const auto passed = static_cast<std::int64_t>(std::floor((now() - tickOrigin_) / kRefreshInterval));
+    if (passed > lastTickIndex_) {
+        alerts_.ticksSkipped(tickOrigin_ + kRefreshInterval * static_cast<double>(lastTickIndex_ + 1),
+                             tickOrigin_ + kRefreshInterval * static_cast<double>(passed));
+        lastTickIndex_ = passed;
+    }
+    scheduleTick();
+}
+
+Subscription WeatherModel::keepTicking() {
+    ++tickHolds_;
+    resumeTicking();
+    return Subscription([weak = weak_from_this()] {
+        if (const auto model = weak.lock()) {
+            --model->tickHolds_;
+        }
+    });
 }
 
 void WeatherModel::releaseFreedMemory() {
@@ -315,6 +375,9 @@ void WeatherModel::callChanged() const {
 WeatherModel::Admitted WeatherModel::take(const DecodedPacket& packet, const std::string& address,
                                            const WeatherStation** station) {
     ++packetsTaken_;
+    if (!tickScheduled_) {
+        resumeTicking();
+    }
     if (!packet.serial) {
         return Admitted::None;
     }

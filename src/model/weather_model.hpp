@@ -44,6 +44,11 @@ public:
         std::uint16_t port = UDPListener::kDefaultPort;
         // The user's locale, for the units of a first run (no saved unit preference).
         MeasurementSystem measurementSystem = MeasurementSystem::US;
+        // Every: the refresh tick comes every 5 seconds. WhenWatched: it comes only while
+        // something can change with time alone: a station is known, packets arrived since
+        // the last tick, or a keepTicking() hold is held (a panel on screen). Paused, the
+        // process sleeps; the ticks come back on the same 5-second beat.
+        enum class Refresh { Every, WhenWatched } refresh = Refresh::Every;
     };
 
     static constexpr std::size_t kMaxStations = 64;
@@ -118,6 +123,11 @@ public:
     void setTrayStyle(TrayStyle style);
 
     [[nodiscard]] Subscription observe(std::function<void()> observer) { return observers_.add(std::move(observer)); }
+    // Keeps the refresh tick coming every 5 seconds while the subscription lives, for a view
+    // that shows ages and must follow the clock whatever the model holds.
+    [[nodiscard]] Subscription keepTicking();
+    // Whether the refresh tick is scheduled (false only while paused, see Services::refresh).
+    [[nodiscard]] bool ticking() const { return tickScheduled_; }
     void setChanged(std::function<void()> changed) { changed_ = std::move(changed); }
 
     [[nodiscard]] UDPListener& listener() const { return *listener_; }
@@ -195,6 +205,12 @@ private:
     void connect();
     void setError(std::optional<std::string> error);
     void refreshTick();
+    // Whether the next 5-second tick can have anything to do.
+    [[nodiscard]] bool tickWanted() const;
+    // Schedules the next tick on the beat.
+    void scheduleTick();
+    // Brings a paused tick back, on the beat, when it is wanted again.
+    void resumeTicking();
     // Returns freed heap pages to the system at the first quiet tick after a burst.
     void releaseFreedMemory();
     void callChanged() const;
@@ -238,6 +254,13 @@ private:
     std::uint64_t packetsAtLastTick_ = 0;
     bool trimPending_ = false;
     AlertEngine alerts_{clock_};
+    // The refresh beat: tick n is due at tickOrigin_ + n * kRefreshInterval on the model's
+    // clock; lastTickIndex_ is the last one that ran (or counts as run while paused).
+    Services::Refresh refresh_ = Services::Refresh::Every;
+    TimePoint tickOrigin_ = 0;
+    std::int64_t lastTickIndex_ = 0;
+    bool tickScheduled_ = false;
+    int tickHolds_ = 0;
 };
 
 }  // namespace skerrow

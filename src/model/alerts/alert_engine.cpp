@@ -218,6 +218,13 @@ void AlertEngine::tick(const std::map<std::string, WeatherStation>& stations,
     flush(context);
 }
 
+void AlertEngine::ticksSkipped(TimePoint first, TimePoint last) {
+    if (!lastTick_ || first - *lastTick_ > kWakeGap) {
+        awakeSince_ = first;
+    }
+    lastTick_ = last;
+}
+
 bool AlertEngine::allowed(const std::string& id, AlertKind kind, const AlertContext& context) const {
     const bool on = std::array{settings_.lightning, settings_.rain, settings_.silent,
                                settings_.battery, settings_.frost, settings_.heat}[index(kind)];

@@ -87,6 +87,9 @@ public:
     void packet(const WeatherStation& station, std::string_view type, const AlertContext& context);
     // The refresh tick: silence of the stations, and notifications that had to wait.
     void tick(const std::map<std::string, WeatherStation>& stations, const AlertContext& context);
+    // Refresh ticks from `first` to `last` were left out while no station was known: they
+    // count as having come (and done nothing), so that the gap is not taken for a sleep.
+    void ticksSkipped(TimePoint first, TimePoint last);
 
     static int localMinuteOfDay(TimePoint time);
 
