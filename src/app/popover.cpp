@@ -125,7 +125,9 @@ void Popover::showEvent(QShowEvent* event) {
 }
 
 void Popover::hideEvent(QHideEvent* event) {
+    // Hidden, the panel follows no tick: its ages are rebuilt at the next opening.
     ticking_.reset();
+    dirty_ = true;
     closed_.start();
     closedAt_ = QCursor::pos();
     QWidget::hideEvent(event);

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <mutex>
 #include <span>
+#include <time.h>
 
 #include "model/units.hpp"
 
@@ -228,9 +229,8 @@ void WeatherModel::connect() {
         }
     });
     start();
-    if (tickWanted()) {
-        scheduleTick();
-    }
+    suspendedAtLastTick_ = suspendedSeconds();
+    scheduleTick();
 }
 
 void WeatherModel::deliver(const std::weak_ptr<WeatherModel>& weak,
@@ -283,59 +283,119 @@ void WeatherModel::setError(std::optional<std::string> error) {
 
 void WeatherModel::refreshTick() {
     tick_ = now();
+    suspendedAtLastTick_ = suspendedSeconds();
     alerts_.tick(stations_, alertContext());
     releaseFreedMemory();
     published();
     callChanged();
     // An observer may have brought the tick back already.
-    if (!tickScheduled_ && tickWanted()) {
+    if (!tickScheduled_) {
         scheduleTick();
     }
 }
 
-bool WeatherModel::tickWanted() const {
-    // Without a station nothing shown depends on the time: the title, the headless line and
-    // a hidden panel stay as they are, and the alerts have nothing to watch. A packet of any
-    // kind brings the tick back, for the memory given back after a burst.
-    return refresh_ == Services::Refresh::Every || tickHolds_ > 0 || !stations_.empty() || trimPending_ ||
-           packetsTaken_ != packetsAtLastTick_;
+TimePoint WeatherModel::beat(std::int64_t index) const {
+    return tickOrigin_ + kRefreshInterval * static_cast<double>(index);
+}
+
+double WeatherModel::suspendedSeconds() {
+    // The boot-time clock goes on while the computer sleeps, the monotonic one does not.
+    timespec boot{};
+    timespec monotonic{};
+    clock_gettime(CLOCK_BOOTTIME, &boot);
+    clock_gettime(CLOCK_MONOTONIC, &monotonic);
+    return static_cast<double>(boot.tv_sec - monotonic.tv_sec) +
+           static_cast<double>(boot.tv_nsec - monotonic.tv_nsec) / 1e9;
+}
+
+bool WeatherModel::tickWantedAt(TimePoint at) const {
+    if (refresh_ == Services::Refresh::Every || tickHolds_ > 0 || trimPending_ ||
+        packetsTaken_ != packetsAtLastTick_) {
+        return true;  // a packet since the last tick: memory may be given back after a burst
+    }
+    // What the title, the headless line and a hidden panel show changes with time only
+    // when a reading turns stale; a panel on screen holds the tick.
+    for (const auto& [id, station] : stations_) {
+        if (station.observationTime && station.stale(at) != station.stale(tick_)) {
+            return true;
+        }
+    }
+    return !stations_.empty() && alerts_.tickDue(stations_, at);
 }
 
 void WeatherModel::scheduleTick() {
     const TimePoint current = now();
-    std::int64_t index = lastTickIndex_ + 1;
-    TimePoint due = tickOrigin_ + kRefreshInterval * static_cast<double>(index);
-    if (due < current) {
+    std::int64_t next = lastTickIndex_ + 1;
+    if (beat(next) < current) {
         // More than a beat late (the computer slept, or its clock was set forward): the beat
         // goes on from now.
-        index = static_cast<std::int64_t>(std::floor((current - tickOrigin_) / kRefreshInterval)) + 1;
-        due = tickOrigin_ + kRefreshInterval * static_cast<double>(index);
-    } else if (due - current > kRefreshInterval) {
+        next = static_cast<std::int64_t>(std::floor((current - tickOrigin_) / kRefreshInterval)) + 1;
+    } else if (beat(next) - current > kRefreshInterval) {
         // The clock was set back: the next tick comes one beat from now, and the beat with it.
-        tickOrigin_ = current + kRefreshInterval - kRefreshInterval * static_cast<double>(index);
-        due = current + kRefreshInterval;
+        tickOrigin_ = current + kRefreshInterval - kRefreshInterval * static_cast<double>(next);
     }
-    tickScheduled_ = true;
-    queue_->after(due - current, [weak = weak_from_this(), index] {
-        if (const auto model = weak.lock()) {
-            model->tickScheduled_ = false;
-            model->lastTickIndex_ = index;
-            model->refreshTick();
+    // The first beat with something to do. Until then, nothing a tick looks at changes
+    // but at these moments: a reading turning stale, the end of the alerts' quiet spell.
+    std::optional<std::int64_t> chosen;
+    if (tickWantedAt(beat(next))) {
+        chosen = next;
+    } else {
+        std::vector<TimePoint> moments{alerts_.graceEnd()};
+        for (const auto& [id, station] : stations_) {
+            if (station.observationTime) {
+                moments.push_back(*station.observationTime + station.staleThreshold());
+            }
         }
+        std::sort(moments.begin(), moments.end());
+        for (const TimePoint moment : moments) {
+            if (moment < beat(next) || chosen) {
+                continue;
+            }
+            const auto from = std::max(next, static_cast<std::int64_t>(std::floor((moment - tickOrigin_) / kRefreshInterval)));
+            for (std::int64_t index = from; index <= from + 2 && !chosen; ++index) {
+                if (tickWantedAt(beat(index))) {
+                    chosen = index;
+                }
+            }
+        }
+    }
+    const std::uint64_t generation = ++tickGeneration_;  // a tick scheduled before is dropped
+    tickScheduled_ = chosen.has_value();
+    if (!chosen) {
+        return;  // until a packet comes or a view holds the tick
+    }
+    scheduledIndex_ = *chosen;
+    queue_->after(beat(*chosen) - current, [weak = weak_from_this(), index = *chosen, generation] {
+        const auto model = weak.lock();
+        if (!model || model->tickGeneration_ != generation) {
+            return;
+        }
+        model->tickScheduled_ = false;
+        model->skipTicks(index - 1, model->now() - model->beat(index) > AlertEngine::kWakeGap);
+        model->lastTickIndex_ = index;
+        model->refreshTick();
     });
 }
 
-void WeatherModel::resumeTicking() {
-    if (tickScheduled_ || !tickWanted()) {
+void WeatherModel::skipTicks(std::int64_t last, bool late) {
+    if (last <= lastTickIndex_) {
         return;
     }
-    // The ticks left out did nothing; they count as come, so the beat is kept.
-    const auto passed = static_cast<std::int64_t>(std::floor((now() - tickOrigin_) / kRefreshInterval));
-    if (passed > lastTickIndex_) {
-        alerts_.ticksSkipped(tickOrigin_ + kRefreshInterval * static_cast<double>(lastTickIndex_ + 1),
-                             tickOrigin_ + kRefreshInterval * static_cast<double>(passed));
-        lastTickIndex_ = passed;
+    // The ticks left out had nothing to do; they count as come and keep their books, unless
+    // the computer slept meanwhile (or its clock leapt forward, and the scheduled tick came
+    // late): then the gap is there to be seen.
+    if (!late && suspendedSeconds() - suspendedAtLastTick_ <= AlertEngine::kWakeGap) {
+        alerts_.ticksSkipped(beat(lastTickIndex_ + 1), beat(last));
     }
+    lastTickIndex_ = last;
+}
+
+void WeatherModel::resumeTicking() {
+    const auto passed = static_cast<std::int64_t>(std::floor((now() - tickOrigin_) / kRefreshInterval));
+    if ((tickScheduled_ && scheduledIndex_ <= passed + 1) || !tickWantedAt(beat(passed + 1))) {
+        return;  // the next beat comes already, or has nothing to do
+    }
+    skipTicks(passed, tickScheduled_ && now() - beat(scheduledIndex_) > AlertEngine::kWakeGap);
     scheduleTick();
 }
 
@@ -375,8 +435,8 @@ void WeatherModel::callChanged() const {
 WeatherModel::Admitted WeatherModel::take(const DecodedPacket& packet, const std::string& address,
                                            const WeatherStation** station) {
     ++packetsTaken_;
-    if (!tickScheduled_) {
-        resumeTicking();
+    if (!tickScheduled_ || scheduledIndex_ > lastTickIndex_ + 1) {
+        resumeTicking();  // the next beat is to come, for the memory after a burst
     }
     if (!packet.serial) {
         return Admitted::None;

@@ -44,10 +44,10 @@ public:
         std::uint16_t port = UDPListener::kDefaultPort;
         // The user's locale, for the units of a first run (no saved unit preference).
         MeasurementSystem measurementSystem = MeasurementSystem::US;
-        // Every: the refresh tick comes every 5 seconds. WhenWatched: it comes only while
-        // something can change with time alone: a station is known, packets arrived since
-        // the last tick, or a keepTicking() hold is held (a panel on screen). Paused, the
-        // process sleeps; the ticks come back on the same 5-second beat.
+        // Every: the refresh tick comes every 5 seconds. WhenWatched: only the ticks on that
+        // beat that change what users see come: after packets, when a reading turns stale,
+        // when an alert is due, and all of them while a keepTicking() hold is held (a panel
+        // on screen). In between the process sleeps.
         enum class Refresh { Every, WhenWatched } refresh = Refresh::Every;
     };
 
@@ -205,12 +205,18 @@ private:
     void connect();
     void setError(std::optional<std::string> error);
     void refreshTick();
-    // Whether the next 5-second tick can have anything to do.
-    [[nodiscard]] bool tickWanted() const;
-    // Schedules the next tick on the beat.
+    // The time of tick `index` on the beat.
+    [[nodiscard]] TimePoint beat(std::int64_t index) const;
+    // Whether a tick at `at`, with no packet before it, would change anything users see.
+    [[nodiscard]] bool tickWantedAt(TimePoint at) const;
+    // Schedules the first tick on the beat that has anything to do, if any.
     void scheduleTick();
-    // Brings a paused tick back, on the beat, when it is wanted again.
+    // Counts the ticks left out up to `last` as come; `late`: a scheduled tick came late.
+    void skipTicks(std::int64_t last, bool late);
+    // Brings the tick back to the next beat when that has anything to do.
     void resumeTicking();
+    // Seconds the computer slept since it started.
+    static double suspendedSeconds();
     // Returns freed heap pages to the system at the first quiet tick after a burst.
     void releaseFreedMemory();
     void callChanged() const;
@@ -259,6 +265,9 @@ private:
     Services::Refresh refresh_ = Services::Refresh::Every;
     TimePoint tickOrigin_ = 0;
     std::int64_t lastTickIndex_ = 0;
+    std::int64_t scheduledIndex_ = 0;
+    std::uint64_t tickGeneration_ = 0;  // a scheduled tick of an older generation does nothing
+    double suspendedAtLastTick_ = 0;
     bool tickScheduled_ = false;
     int tickHolds_ = 0;
 };

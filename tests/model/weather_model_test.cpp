@@ -336,16 +336,15 @@ TEST_F(WeatherModelTest, TicksWhenWatchedOnlyWhileTimeCanChangeWhatIsShown) {
     queue->advance(20);
     EXPECT_EQ(ticks, at({95, 100, 105}));
 
-    // A station: the ticks come back on the beat and stay.
-    ticks.clear();
+    // A station: the beat after its packet, and the beat at which its reading turns stale
+    // (older than 180 s), then nothing while it stays silent.
     queue->advance(1.5);  // to 126
     lean->ingest(Json::parse(observation("ST-00000100")), "192.168.1.20");
     ticks.clear();  // the packet's own call
     queue->advance(600);
-    ASSERT_EQ(ticks.size(), 120U);
-    EXPECT_EQ(ticks.front(), start + 130);
-    EXPECT_EQ(ticks.back(), start + 725);
-    EXPECT_TRUE(lean->ticking());
+    EXPECT_EQ(ticks, at({130, 185}));
+    EXPECT_EQ(StatusTitle::from(*lean).title, "71°F ·");
+    EXPECT_FALSE(lean->ticking());
 }
 
 TEST_F(WeatherModelTest, PausedTicksChangeNothingUsersSee) {
@@ -366,7 +365,10 @@ TEST_F(WeatherModelTest, PausedTicksChangeNothingUsersSee) {
         AlertSettings alerts = created->alertSettings();
         alerts.silent = true;
         created->setAlertSettings(alerts);
-        created->setAlertShow([&seen](const Alert& alert) { seen.alerts.push_back(alert.summary); });
+        created->setAlertShow(
+            [&seen](const Alert& alert) {
+                seen.alerts.push_back(alert.summary + " | " + alert.body + (alert.update ? " | update" : ""));
+            });
         return created;
     };
     Seen every;
@@ -380,16 +382,29 @@ TEST_F(WeatherModelTest, PausedTicksChangeNothingUsersSee) {
             lean.titles.push_back(StatusTitle::from(*leanModel).title);
         }
     };
+    const auto both = [&](const std::string& packet) {
+        everyModel->ingest(Json::parse(packet), "192.168.1.20");
+        leanModel->ingest(Json::parse(packet), "192.168.1.20");
+    };
     step(131.5);
     // 170 s old when it arrives: stale ten seconds later, after the first two minutes.
-    const std::string packet = observation("ST-00000100", 170 - 131.5);
-    everyModel->ingest(Json::parse(packet), "192.168.1.20");
-    leanModel->ingest(Json::parse(packet), "192.168.1.20");
+    both(observation("ST-00000100", 170 - 131.5));
     step(120);
+    EXPECT_EQ(every.alerts, std::vector<std::string>{"Station silent | No observation from ST-00000100 for 3 min"});
+    EXPECT_EQ(lean.alerts, every.alerts);
+    EXPECT_EQ(every.titles.back(), "71°F ·");
+    // Silent for 40 minutes, back for a while, then silent again: the same episode goes on.
+    step(2400);
+    both(observation("ST-00000200", -2651.5, "25.0"));  // a second station, fresh
+    both(observation("ST-00000100", -2651.5));
+    step(100);
+    step(400);
     EXPECT_EQ(lean.titles, every.titles);
     EXPECT_EQ(lean.alerts, every.alerts);
-    EXPECT_EQ(every.alerts, std::vector<std::string>{"Station silent"});
-    EXPECT_EQ(every.titles.back(), "71°F ·");
+    EXPECT_EQ(every.alerts, (std::vector<std::string>{
+                                "Station silent | No observation from ST-00000100 for 3 min",
+                                "Station back | ST-00000100 is reporting again | update",
+                                "Station silent | No observation from ST-00000100 for 3 min | update"}));
 }
 
 TEST_F(WeatherModelTest, SetLoginReportsFailuresAndReadsTheRealState) {
