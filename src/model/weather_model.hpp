@@ -126,7 +126,7 @@ public:
     // Keeps the refresh tick coming every 5 seconds while the subscription lives, for a view
     // that shows ages and must follow the clock whatever the model holds.
     [[nodiscard]] Subscription keepTicking();
-    // Whether the refresh tick is scheduled (false only while paused, see Services::refresh).
+    // Whether a refresh tick is scheduled (with WhenWatched, none may be until a packet comes).
     [[nodiscard]] bool ticking() const { return tickScheduled_; }
     void setChanged(std::function<void()> changed) { changed_ = std::move(changed); }
 
