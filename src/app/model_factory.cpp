@@ -21,7 +21,8 @@ std::shared_ptr<WeatherModel> makeDesktopModel(std::shared_ptr<MainQueue> queue,
                                  .preferences = std::make_shared<SettingsPreferences>(),
                                  .loginItem = std::move(loginItem),
                                  .arguments = arguments,
-                                 .measurementSystem = measurementSystem()});
+                                 .measurementSystem = measurementSystem(),
+                                 .refresh = WeatherModel::Services::Refresh::WhenWatched});
 }
 
 }  // namespace skerrow

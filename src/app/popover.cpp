@@ -23,8 +23,9 @@ const QSize kFullSize(static_cast<int>(panel::WeatherPanel::kWidth) + 2 * kHairl
 Popover::Popover(std::shared_ptr<WeatherModel> model, panel::WeatherPanel::Services services)
     : QWidget(nullptr),
       wayland_(QGuiApplication::platformName().startsWith(QLatin1String("wayland"))),
-      panel_(std::move(model), std::move(services)),
-      renderer_(this) {
+      panel_(model, std::move(services)),
+      renderer_(this),
+      model_(std::move(model)) {
     // A popup closes by itself on a click elsewhere, and has no taskbar entry. Wayland lets
     // no client place a window, and its popups need a parent window we do not have: there
     // the panel is a frameless tool window that closes when it loses focus.
@@ -118,7 +119,15 @@ bool Popover::justClosedByClickIn(const QRect& area) const {
     return closed_.isValid() && closed_.elapsed() < kMoment && area.contains(closedAt_);
 }
 
+void Popover::showEvent(QShowEvent* event) {
+    ticking_ = model_->keepTicking();
+    QWidget::showEvent(event);
+}
+
 void Popover::hideEvent(QHideEvent* event) {
+    // Hidden, the panel follows no tick: its ages are rebuilt at the next opening.
+    ticking_.reset();
+    dirty_ = true;
     closed_.start();
     closedAt_ = QCursor::pos();
     QWidget::hideEvent(event);

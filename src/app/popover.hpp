@@ -44,6 +44,7 @@ public:
     static QSize fullSize();
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -60,6 +61,8 @@ private:
     panel::WeatherPanel panel_;
     panel::PanelRenderer renderer_;
     Subscription subscription_;
+    std::shared_ptr<WeatherModel> model_;
+    Subscription ticking_;  // while shown: the ages on screen follow the clock
     bool dirty_ = true;
     bool scheduled_ = false;
     QElapsedTimer rebuilt_;

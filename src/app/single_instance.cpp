@@ -6,8 +6,10 @@
 #include <cstring>
 #include <fcntl.h>
 #include <iostream>
+#include <map>
 #include <optional>
 #include <thread>
+#include <utility>
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -15,7 +17,7 @@
 #include <unistd.h>
 
 #include <QDir>
-#include <QLocalSocket>
+#include <QSocketNotifier>
 
 namespace skerrow {
 
@@ -48,10 +50,10 @@ std::optional<std::string> unusableFolder(const QString& folder, bool create) {
 }
 
 // True when the process at the other end of `socket` runs as this user.
-bool sameUser(qintptr socket) {
+bool sameUser(int socket) {
     ucred peer{};
     socklen_t length = sizeof peer;
-    return getsockopt(static_cast<int>(socket), SOL_SOCKET, SO_PEERCRED, &peer, &length) == 0 &&
+    return getsockopt(socket, SOL_SOCKET, SO_PEERCRED, &peer, &length) == 0 &&
            peer.uid == getuid();
 }
 
@@ -59,7 +61,106 @@ void warn(const QString& text) {
     std::cerr << "skerrow: " << text.toStdString() << "\n";
 }
 
+// The address of the socket at `path`; nullopt when the path does not fit.
+std::optional<sockaddr_un> socketAddress(const QByteArray& path) {
+    sockaddr_un address{};
+    if (static_cast<std::size_t>(path.size()) >= sizeof address.sun_path) {
+        return std::nullopt;
+    }
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, path.constData(), static_cast<std::size_t>(path.size()));
+    return address;
+}
+
+// Closes a descriptor when it goes out of scope, unless released.
+struct Descriptor {
+    int fd = -1;
+    ~Descriptor() {
+        if (fd >= 0) {
+            close(fd);
+        }
+    }
+    int release() { return std::exchange(fd, -1); }
+};
+
 }  // namespace
+
+// The listening socket (plain POSIX, so that no network library is loaded for it) and the
+// launches connected to it, each until it said what it wants or went away.
+class SingleInstance::Server {
+public:
+    Server(int socket, QByteArray path, std::function<void()> reopen)
+        : socket_(socket), path_(std::move(path)), reopen_(std::move(reopen)),
+          notifier_(socket, QSocketNotifier::Read) {
+        QObject::connect(&notifier_, &QSocketNotifier::activated, &notifier_, [this] { accept(); });
+    }
+    ~Server() {
+        for (const auto& [fd, connection] : connections_) {
+            delete connection.notifier;
+            close(fd);
+        }
+        close(socket_);
+        unlink(path_.constData());
+    }
+    Server(const Server&) = delete;
+    Server& operator=(const Server&) = delete;
+
+private:
+    struct Connection {
+        QSocketNotifier* notifier;
+        QByteArray received;
+    };
+
+    void accept() {
+        for (;;) {
+            const int fd = accept4(socket_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+            if (fd < 0) {
+                return;  // none waits (EAGAIN), or it went away meanwhile
+            }
+            if (!sameUser(fd)) {
+                close(fd);
+                continue;
+            }
+            auto* notifier = new QSocketNotifier(fd, QSocketNotifier::Read);
+            connections_[fd] = {notifier, {}};
+            QObject::connect(notifier, &QSocketNotifier::activated, notifier, [this, fd] { read(fd); });
+        }
+    }
+
+    void read(int fd) {
+        const auto found = connections_.find(fd);
+        if (found == connections_.end()) {
+            return;
+        }
+        QByteArray& received = found->second.received;
+        char buffer[16];
+        const ssize_t count = ::read(fd, buffer, sizeof buffer);
+        if (count < 0 && (errno == EAGAIN || errno == EINTR)) {
+            return;
+        }
+        if (count > 0) {
+            received.append(buffer, static_cast<qsizetype>(count));
+            // Only the one request is understood; anything else is ignored.
+            if (!received.contains('\n') && received.size() < kReopen.size()) {
+                return;
+            }
+        }
+        const bool asked = received.startsWith(kReopen);
+        found->second.notifier->setEnabled(false);
+        found->second.notifier->deleteLater();
+        connections_.erase(found);
+        close(fd);
+        if (asked) {
+            reopen_();
+        }
+    }
+
+    int socket_;
+    QByteArray path_;
+    std::function<void()> reopen_;
+    QSocketNotifier notifier_;
+    std::map<int, Connection> connections_;
+};
 
 QStringList SingleInstance::defaultCandidates() {
     const QString uid = QString::number(getuid());
@@ -130,19 +231,42 @@ enum class Answer { nobody, otherUser, reopened };
 
 // Asks the instance serving at `path` to reopen.
 Answer askToReopen(const QString& path) {
-    QLocalSocket socket;
-    socket.connectToServer(path);
-    if (!socket.waitForConnected(kTimeoutMs)) {
+    const auto address = socketAddress(QFile::encodeName(path));
+    if (!address) {
         return Answer::nobody;
     }
-    if (!sameUser(socket.socketDescriptor())) {
+    const Descriptor socket{::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0)};
+    if (socket.fd < 0) {
+        return Answer::nobody;
+    }
+    // An instance that hangs with a full queue of launches must not hang this one.
+    const timeval timeout{.tv_sec = kTimeoutMs / 1000, .tv_usec = (kTimeoutMs % 1000) * 1000};
+    setsockopt(socket.fd, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
+    if (connect(socket.fd, reinterpret_cast<const sockaddr*>(&*address), sizeof *address) != 0) {
+        return Answer::nobody;
+    }
+    if (!sameUser(socket.fd)) {
         warn(QStringLiteral("%1 is served by another user; not handing over to it").arg(path));
         return Answer::otherUser;
     }
-    socket.write(kReopen);
-    socket.waitForBytesWritten(kTimeoutMs);
-    socket.disconnectFromServer();
+    (void)!send(socket.fd, kReopen.constData(), static_cast<std::size_t>(kReopen.size()), MSG_NOSIGNAL);
     return Answer::reopened;
+}
+
+// Listens at `path`, reachable by this user only. Returns the socket, or -1 with errno set.
+int listenAt(const sockaddr_un& address) {
+    Descriptor socket{::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0)};
+    if (socket.fd < 0 || bind(socket.fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+        return -1;
+    }
+    // Closed to others before anyone can connect; a peer of another user is refused as well.
+    if (chmod(address.sun_path, 0600) != 0 || ::listen(socket.fd, SOMAXCONN) != 0) {
+        const int failure = errno;
+        unlink(address.sun_path);
+        errno = failure;
+        return -1;
+    }
+    return socket.release();
 }
 
 }  // namespace
@@ -165,20 +289,18 @@ bool SingleInstance::serve(std::function<void()> reopen) {
         ~Unlock() { self->unlock(); }
     } unlockAfterwards{this};
     for (const QString& path : candidates_) {
-        auto server = std::make_unique<QLocalServer>();
-        server->setSocketOptions(QLocalServer::UserAccessOption);
-        if (QFile::encodeName(path).size() >=
-            static_cast<qsizetype>(sizeof(sockaddr_un::sun_path))) {
+        const QByteArray name = QFile::encodeName(path);
+        const auto address = socketAddress(name);
+        if (!address) {
             warn(QStringLiteral("cannot serve later launches at %1: the path is too long")
                      .arg(path));
             continue;
         }
-        // Qt's listen() with access options puts its socket in place with a rename, which
-        // would take the place of a live one: whatever is there is asked first. Nobody
-        // answered when this launch asked, but the lock does not last for ever, and an
-        // instance may have started since. Only a socket nobody serves is replaced.
+        // Whatever is in the socket's place is asked first. Nobody answered when this
+        // launch asked, but the lock does not last for ever, and an instance may have
+        // started since. Only a socket nobody serves is replaced.
         struct stat info {};
-        if (lstat(QFile::encodeName(path).constData(), &info) == 0) {
+        if (lstat(name.constData(), &info) == 0) {
             if (S_ISDIR(info.st_mode)) {
                 warn(QStringLiteral("cannot serve later launches at %1: a folder is in its place")
                          .arg(path));
@@ -192,14 +314,15 @@ bool SingleInstance::serve(std::function<void()> reopen) {
             if (answer == Answer::otherUser) {
                 continue;
             }
-            QLocalServer::removeServer(path);
+            unlink(name.constData());
         }
-        if (!server->listen(path)) {
+        const int socket = listenAt(*address);
+        if (socket < 0) {
             warn(QStringLiteral("cannot serve later launches at %1: %2")
-                     .arg(path, server->errorString()));
+                     .arg(path, QString::fromLocal8Bit(std::strerror(errno))));
             continue;
         }
-        server_ = std::move(server);
+        server_ = std::make_unique<Server>(socket, name, std::move(reopen));
         served_ = path;
         break;
     }
@@ -209,25 +332,6 @@ bool SingleInstance::serve(std::function<void()> reopen) {
                            "a later launch will start a second instance"));
         return false;
     }
-    QObject::connect(server_.get(), &QLocalServer::newConnection, server_.get(), [this, reopen] {
-        while (QLocalSocket* socket = server_->nextPendingConnection()) {
-            QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-            if (!sameUser(socket->socketDescriptor())) {
-                socket->abort();
-                socket->deleteLater();
-                continue;
-            }
-            QObject::connect(socket, &QLocalSocket::readyRead, socket, [socket, reopen] {
-                // Only the one request is understood; anything else is ignored.
-                if (socket->canReadLine() || socket->bytesAvailable() >= kReopen.size()) {
-                    if (socket->read(kReopen.size()) == kReopen) {
-                        reopen();
-                    }
-                    socket->disconnectFromServer();
-                }
-            });
-        }
-    });
     return true;
 }
 

@@ -5,7 +5,6 @@
 #include <functional>
 #include <memory>
 
-#include <QLocalServer>
 #include <QString>
 #include <QStringList>
 
@@ -52,6 +51,8 @@ public:
     static QStringList defaultCandidates();
 
 private:
+    class Server;
+
     void lock();
     void unlock();
 
@@ -60,7 +61,7 @@ private:
     int lock_ = -1;
     bool handedOver_ = false;
     QString served_;
-    std::unique_ptr<QLocalServer> server_;
+    std::unique_ptr<Server> server_;
 };
 
 }  // namespace skerrow

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <mutex>
 #include <span>
+#include <time.h>
 
 #include "model/translate.hpp"
 #include "model/units.hpp"
@@ -71,6 +72,8 @@ WeatherModel::WeatherModel(Services services)
           }
       }),
       listener_(UDPListener::create(services.port)) {
+    refresh_ = services.refresh;
+    tickOrigin_ = tick_;
     selectedID_ = preferences_->text(kStationKey).value_or("");
     // A saved choice always wins; a first run takes the locale's units (the US gives °F and
     // imperial, the UK °C with miles, everywhere else metric).
@@ -227,11 +230,8 @@ void WeatherModel::connect() {
         }
     });
     start();
-    queue_->every(kRefreshInterval, [weak] {
-        if (const auto model = weak.lock()) {
-            model->refreshTick();
-        }
-    });
+    suspendedAtLastTick_ = suspendedSeconds();
+    scheduleTick();
 }
 
 void WeatherModel::deliver(const std::weak_ptr<WeatherModel>& weak,
@@ -286,10 +286,130 @@ void WeatherModel::setError(std::optional<std::string> error) {
 
 void WeatherModel::refreshTick() {
     tick_ = now();
+    suspendedAtLastTick_ = suspendedSeconds();
     alerts_.tick(stations_, alertContext());
     releaseFreedMemory();
     published();
     callChanged();
+    // An observer may have brought the tick back already.
+    if (!tickScheduled_) {
+        scheduleTick();
+    }
+}
+
+TimePoint WeatherModel::beat(std::int64_t index) const {
+    return tickOrigin_ + kRefreshInterval * static_cast<double>(index);
+}
+
+double WeatherModel::suspendedSeconds() {
+    // The boot-time clock goes on while the computer sleeps, the monotonic one does not.
+    timespec boot{};
+    timespec monotonic{};
+    clock_gettime(CLOCK_BOOTTIME, &boot);
+    clock_gettime(CLOCK_MONOTONIC, &monotonic);
+    return static_cast<double>(boot.tv_sec - monotonic.tv_sec) +
+           static_cast<double>(boot.tv_nsec - monotonic.tv_nsec) / 1e9;
+}
+
+bool WeatherModel::tickWantedAt(TimePoint at) const {
+    if (refresh_ == Services::Refresh::Every || tickHolds_ > 0 || trimPending_ ||
+        packetsTaken_ != packetsAtLastTick_) {
+        return true;  // a packet since the last tick: memory may be given back after a burst
+    }
+    // What the title, the headless line and a hidden panel show changes with time only
+    // when a reading turns stale; a panel on screen holds the tick.
+    for (const auto& [id, station] : stations_) {
+        if (station.observationTime && station.stale(at) != station.stale(tick_)) {
+            return true;
+        }
+    }
+    return !stations_.empty() && alerts_.tickDue(stations_, at);
+}
+
+void WeatherModel::scheduleTick() {
+    const TimePoint current = now();
+    std::int64_t next = lastTickIndex_ + 1;
+    if (beat(next) < current) {
+        // More than a beat late (the computer slept, or its clock was set forward): the beat
+        // goes on from now.
+        next = static_cast<std::int64_t>(std::floor((current - tickOrigin_) / kRefreshInterval)) + 1;
+    } else if (beat(next) - current > kRefreshInterval) {
+        // The clock was set back: the next tick comes one beat from now, and the beat with it.
+        tickOrigin_ = current + kRefreshInterval - kRefreshInterval * static_cast<double>(next);
+    }
+    // The first beat with something to do. Until then, nothing a tick looks at changes
+    // but at these moments: a reading turning stale, the end of the alerts' quiet spell.
+    std::optional<std::int64_t> chosen;
+    if (tickWantedAt(beat(next))) {
+        chosen = next;
+    } else {
+        std::vector<TimePoint> moments{alerts_.graceEnd()};
+        for (const auto& [id, station] : stations_) {
+            if (station.observationTime) {
+                moments.push_back(*station.observationTime + station.staleThreshold());
+            }
+        }
+        std::sort(moments.begin(), moments.end());
+        for (const TimePoint moment : moments) {
+            if (moment < beat(next) || chosen) {
+                continue;
+            }
+            const auto from = std::max(next, static_cast<std::int64_t>(std::floor((moment - tickOrigin_) / kRefreshInterval)));
+            for (std::int64_t index = from; index <= from + 2 && !chosen; ++index) {
+                if (tickWantedAt(beat(index))) {
+                    chosen = index;
+                }
+            }
+        }
+    }
+    const std::uint64_t generation = ++tickGeneration_;  // a tick scheduled before is dropped
+    tickScheduled_ = chosen.has_value();
+    if (!chosen) {
+        return;  // until a packet comes or a view holds the tick
+    }
+    scheduledIndex_ = *chosen;
+    queue_->after(beat(*chosen) - current, [weak = weak_from_this(), index = *chosen, generation] {
+        const auto model = weak.lock();
+        if (!model || model->tickGeneration_ != generation) {
+            return;
+        }
+        model->tickScheduled_ = false;
+        model->skipTicks(index - 1, model->now() - model->beat(index) > AlertEngine::kWakeGap);
+        model->lastTickIndex_ = index;
+        model->refreshTick();
+    });
+}
+
+void WeatherModel::skipTicks(std::int64_t last, bool late) {
+    if (last <= lastTickIndex_) {
+        return;
+    }
+    // The ticks left out had nothing to do; they count as come and keep their books, unless
+    // the computer slept meanwhile (or its clock leapt forward, and the scheduled tick came
+    // late): then the gap is there to be seen.
+    if (!late && suspendedSeconds() - suspendedAtLastTick_ <= AlertEngine::kWakeGap) {
+        alerts_.ticksSkipped(beat(lastTickIndex_ + 1), beat(last));
+    }
+    lastTickIndex_ = last;
+}
+
+void WeatherModel::resumeTicking() {
+    const auto passed = static_cast<std::int64_t>(std::floor((now() - tickOrigin_) / kRefreshInterval));
+    if ((tickScheduled_ && scheduledIndex_ <= passed + 1) || !tickWantedAt(beat(passed + 1))) {
+        return;  // the next beat comes already, or has nothing to do
+    }
+    skipTicks(passed, tickScheduled_ && now() - beat(scheduledIndex_) > AlertEngine::kWakeGap);
+    scheduleTick();
+}
+
+Subscription WeatherModel::keepTicking() {
+    ++tickHolds_;
+    resumeTicking();
+    return Subscription([weak = weak_from_this()] {
+        if (const auto model = weak.lock()) {
+            --model->tickHolds_;
+        }
+    });
 }
 
 void WeatherModel::releaseFreedMemory() {
@@ -318,6 +438,9 @@ void WeatherModel::callChanged() const {
 WeatherModel::Admitted WeatherModel::take(const DecodedPacket& packet, const std::string& address,
                                            const WeatherStation** station) {
     ++packetsTaken_;
+    if (!tickScheduled_ || scheduledIndex_ > lastTickIndex_ + 1) {
+        resumeTicking();  // the next beat is to come, for the memory after a burst
+    }
     if (!packet.serial) {
         return Admitted::None;
     }

@@ -44,6 +44,11 @@ public:
         std::uint16_t port = UDPListener::kDefaultPort;
         // The user's locale, for the units of a first run (no saved unit preference).
         MeasurementSystem measurementSystem = MeasurementSystem::US;
+        // Every: the refresh tick comes every 5 seconds. WhenWatched: only the ticks on that
+        // beat that change what users see come: after packets, when a reading turns stale,
+        // when an alert is due, and all of them while a keepTicking() hold is held (a panel
+        // on screen). In between the process sleeps.
+        enum class Refresh { Every, WhenWatched } refresh = Refresh::Every;
     };
 
     static constexpr std::size_t kMaxStations = 64;
@@ -118,6 +123,11 @@ public:
     void setTrayStyle(TrayStyle style);
 
     [[nodiscard]] Subscription observe(std::function<void()> observer) { return observers_.add(std::move(observer)); }
+    // Keeps the refresh tick coming every 5 seconds while the subscription lives, for a view
+    // that shows ages and must follow the clock whatever the model holds.
+    [[nodiscard]] Subscription keepTicking();
+    // Whether a refresh tick is scheduled (with WhenWatched, none may be until a packet comes).
+    [[nodiscard]] bool ticking() const { return tickScheduled_; }
     void setChanged(std::function<void()> changed) { changed_ = std::move(changed); }
 
     [[nodiscard]] UDPListener& listener() const { return *listener_; }
@@ -195,6 +205,18 @@ private:
     void connect();
     void setError(std::optional<std::string> error);
     void refreshTick();
+    // The time of tick `index` on the beat.
+    [[nodiscard]] TimePoint beat(std::int64_t index) const;
+    // Whether a tick at `at`, with no packet before it, would change anything users see.
+    [[nodiscard]] bool tickWantedAt(TimePoint at) const;
+    // Schedules the first tick on the beat that has anything to do, if any.
+    void scheduleTick();
+    // Counts the ticks left out up to `last` as come; `late`: a scheduled tick came late.
+    void skipTicks(std::int64_t last, bool late);
+    // Brings the tick back to the next beat when that has anything to do.
+    void resumeTicking();
+    // Seconds the computer slept since it started.
+    static double suspendedSeconds();
     // Returns freed heap pages to the system at the first quiet tick after a burst.
     void releaseFreedMemory();
     void callChanged() const;
@@ -238,6 +260,16 @@ private:
     std::uint64_t packetsAtLastTick_ = 0;
     bool trimPending_ = false;
     AlertEngine alerts_{clock_};
+    // The refresh beat: tick n is due at tickOrigin_ + n * kRefreshInterval on the model's
+    // clock; lastTickIndex_ is the last one that ran (or counts as run while paused).
+    Services::Refresh refresh_ = Services::Refresh::Every;
+    TimePoint tickOrigin_ = 0;
+    std::int64_t lastTickIndex_ = 0;
+    std::int64_t scheduledIndex_ = 0;
+    std::uint64_t tickGeneration_ = 0;  // a scheduled tick of an older generation does nothing
+    double suspendedAtLastTick_ = 0;
+    bool tickScheduled_ = false;
+    int tickHolds_ = 0;
 };
 
 }  // namespace skerrow

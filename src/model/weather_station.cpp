@@ -28,11 +28,15 @@ bool WeatherStation::stale() const {
 
 bool WeatherStation::stale(TimePoint now) const {
     const double elapsed = now - observationTime.value_or(kDistantPast);
+    return elapsed > staleThreshold();
+}
+
+double WeatherStation::staleThreshold() const {
     double threshold = kMinimumThreshold;
     if (const auto interval = value(kReportInterval)) {
         threshold = std::max(*interval * kMinimumThreshold, kMinimumThreshold);
     }
-    return elapsed > threshold;
+    return threshold;
 }
 
 }  // namespace skerrow

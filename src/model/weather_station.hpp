@@ -47,6 +47,9 @@ struct WeatherStation {
     // Without an observation a station is always stale.
     [[nodiscard]] bool stale() const;
     [[nodiscard]] bool stale(TimePoint now) const;
+    // How old the observation may grow before the station counts as stale: 180 s, or three
+    // report intervals when those are longer.
+    [[nodiscard]] double staleThreshold() const;
 
     bool operator==(const WeatherStation&) const = default;
 };

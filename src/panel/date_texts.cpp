@@ -63,37 +63,39 @@ std::string DateTexts::userLocale() {
     return "en_US_POSIX";
 }
 
-DateTexts::DateTexts() : formatters_(std::make_unique<Formatters>()) {
-    const icu::Locale locale(userLocale().c_str());
-    formatters_->dateTime = make(icu::DateFormat::createDateTimeInstance(icu::DateFormat::kMedium,
-                                                             icu::DateFormat::kMedium, locale),
-                     nullptr);
-    formatters_->time =
-        make(icu::DateFormat::createTimeInstance(icu::DateFormat::kMedium, locale), nullptr);
-    formatters_->addDayFormats(locale, nullptr);
-}
+DateTexts::DateTexts() = default;
 
 DateTexts::DateTexts(const std::string& locale, const std::string& timeZone)
-    : formatters_(std::make_unique<Formatters>()) {
-    const icu::Locale icuLocale(locale.c_str());
-    const std::unique_ptr<icu::TimeZone> zone(
-        icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(timeZone)));
-    formatters_->dateTime = make(icu::DateFormat::createDateTimeInstance(
-                                     icu::DateFormat::kMedium, icu::DateFormat::kMedium, icuLocale),
-                                 zone.get());
-    formatters_->time = make(icu::DateFormat::createTimeInstance(icu::DateFormat::kMedium, icuLocale),
-                 zone.get());
-    formatters_->addDayFormats(icuLocale, zone.get());
+    : locale_(locale), timeZone_(timeZone) {}
+
+const DateTexts::Formatters& DateTexts::formatters() const {
+    // Made at the first date shown: ICU's locale, calendar and zone data stay out of memory
+    // until then (the panel is built at the first opening).
+    if (formatters_) {
+        return *formatters_;
+    }
+    formatters_ = std::make_unique<Formatters>();
+    const icu::Locale locale(locale_.value_or(userLocale()).c_str());
+    std::unique_ptr<icu::TimeZone> zone;
+    if (timeZone_) {
+        zone.reset(icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(*timeZone_)));
+    }
+    formatters_->dateTime = make(
+        icu::DateFormat::createDateTimeInstance(icu::DateFormat::kMedium, icu::DateFormat::kMedium, locale),
+        zone.get());
+    formatters_->time = make(icu::DateFormat::createTimeInstance(icu::DateFormat::kMedium, locale), zone.get());
+    formatters_->addDayFormats(locale, zone.get());
+    return *formatters_;
 }
 
 DateTexts::~DateTexts() = default;
 
 std::string DateTexts::dateTime(TimePoint time) const {
-    return format(formatters_->dateTime.get(), time);
+    return format(formatters().dateTime.get(), time);
 }
 
 std::string DateTexts::time(TimePoint time) const {
-    return format(formatters_->time.get(), time);
+    return format(formatters().time.get(), time);
 }
 
 }  // namespace skerrow::panel
@@ -101,11 +103,11 @@ std::string DateTexts::time(TimePoint time) const {
 namespace skerrow::panel {
 
 std::string DateTexts::shortTime(TimePoint time) const {
-    return format(formatters_->shortTime.get(), time);
+    return format(formatters().shortTime.get(), time);
 }
 
 TimePoint DateTexts::startOfDay(TimePoint time) const {
-    icu::Calendar* calendar = formatters_->calendar.get();
+    icu::Calendar* calendar = formatters().calendar.get();
     if (calendar == nullptr) {
         return time - std::fmod(time, 86400.0);
     }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "model/time_point.hpp"
@@ -35,7 +36,11 @@ public:
 
 private:
     struct Formatters;
-    std::unique_ptr<Formatters> formatters_;
+    [[nodiscard]] const Formatters& formatters() const;
+
+    std::optional<std::string> locale_;    // the user's when not given
+    std::optional<std::string> timeZone_;  // the system's when not given
+    mutable std::unique_ptr<Formatters> formatters_;
 };
 
 }  // namespace skerrow::panel

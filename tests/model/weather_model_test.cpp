@@ -298,6 +298,115 @@ TEST_F(WeatherModelTest, TicksEveryFiveSecondsWithoutTraffic) {
     EXPECT_TRUE(weak.expired());
 }
 
+TEST_F(WeatherModelTest, TicksWhenWatchedOnlyWhileTimeCanChangeWhatIsShown) {
+    auto lean = WeatherModel::create({.queue = queue,
+                                      .preferences = preferences,
+                                      .loginItem = loginItem,
+                                      .clock = queue->clock(),
+                                      .port = 0,
+                                      .refresh = WeatherModel::Services::Refresh::WhenWatched});
+    std::vector<TimePoint> ticks;
+    lean->setChanged([&] { ticks.push_back(queue->now()); });
+    const TimePoint start = queue->now();
+    const auto at = [&](std::initializer_list<double> offsets) {
+        std::vector<TimePoint> times;
+        for (const double offset : offsets) {
+            times.push_back(start + offset);
+        }
+        return times;
+    };
+
+    // Nothing known: no tick at all.
+    queue->advance(60);
+    EXPECT_TRUE(ticks.empty());
+    EXPECT_FALSE(lean->ticking());
+
+    // A hub's packet: one tick on the beat, then the pause again.
+    queue->advance(2.5);
+    lean->ingest(Json::parse(hubStatus("HB-00000001")), "192.168.1.20");
+    queue->advance(30);
+    EXPECT_EQ(ticks, at({65}));
+
+    // A view that shows ages holds the tick while it is open.
+    ticks.clear();
+    Subscription held = lean->keepTicking();
+    queue->advance(12);  // to 104.5
+    EXPECT_EQ(ticks, at({95, 100}));
+    held.reset();
+    queue->advance(20);
+    EXPECT_EQ(ticks, at({95, 100, 105}));
+
+    // A station: the beat after its packet, and the beat at which its reading turns stale
+    // (older than 180 s), then nothing while it stays silent.
+    queue->advance(1.5);  // to 126
+    lean->ingest(Json::parse(observation("ST-00000100")), "192.168.1.20");
+    ticks.clear();  // the packet's own call
+    queue->advance(600);
+    EXPECT_EQ(ticks, at({130, 185}));
+    EXPECT_EQ(StatusTitle::from(*lean).title, "71°F ·");
+    EXPECT_FALSE(lean->ticking());
+}
+
+TEST_F(WeatherModelTest, PausedTicksChangeNothingUsersSee) {
+    // Side by side on one clock: a model ticking every 5 s and one ticking when watched.
+    // The station shows up after a quiet spell with a reading close to stale, and falls
+    // silent: titles and alerts must match at every moment.
+    struct Seen {
+        std::vector<std::string> titles;
+        std::vector<std::string> alerts;
+    };
+    const auto run = [this](WeatherModel::Services::Refresh refresh, Seen& seen) {
+        auto created = WeatherModel::create({.queue = queue,
+                                             .preferences = preferences,
+                                             .loginItem = loginItem,
+                                             .clock = queue->clock(),
+                                             .port = 0,
+                                             .refresh = refresh});
+        AlertSettings alerts = created->alertSettings();
+        alerts.silent = true;
+        created->setAlertSettings(alerts);
+        created->setAlertShow(
+            [&seen](const Alert& alert) {
+                seen.alerts.push_back(alert.summary + " | " + alert.body + (alert.update ? " | update" : ""));
+            });
+        return created;
+    };
+    Seen every;
+    Seen lean;
+    const auto everyModel = run(WeatherModel::Services::Refresh::Every, every);
+    const auto leanModel = run(WeatherModel::Services::Refresh::WhenWatched, lean);
+    const auto step = [&](double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 2); ++i) {
+            queue->advance(0.5);
+            every.titles.push_back(StatusTitle::from(*everyModel).title);
+            lean.titles.push_back(StatusTitle::from(*leanModel).title);
+        }
+    };
+    const auto both = [&](const std::string& packet) {
+        everyModel->ingest(Json::parse(packet), "192.168.1.20");
+        leanModel->ingest(Json::parse(packet), "192.168.1.20");
+    };
+    step(131.5);
+    // 170 s old when it arrives: stale ten seconds later, after the first two minutes.
+    both(observation("ST-00000100", 170 - 131.5));
+    step(120);
+    EXPECT_EQ(every.alerts, std::vector<std::string>{"Station silent | No observation from ST-00000100 for 3 min"});
+    EXPECT_EQ(lean.alerts, every.alerts);
+    EXPECT_EQ(every.titles.back(), "71°F ·");
+    // Silent for 40 minutes, back for a while, then silent again: the same episode goes on.
+    step(2400);
+    both(observation("ST-00000200", -2651.5, "25.0"));  // a second station, fresh
+    both(observation("ST-00000100", -2651.5));
+    step(100);
+    step(400);
+    EXPECT_EQ(lean.titles, every.titles);
+    EXPECT_EQ(lean.alerts, every.alerts);
+    EXPECT_EQ(every.alerts, (std::vector<std::string>{
+                                "Station silent | No observation from ST-00000100 for 3 min",
+                                "Station back | ST-00000100 is reporting again | update",
+                                "Station silent | No observation from ST-00000100 for 3 min | update"}));
+}
+
 TEST_F(WeatherModelTest, SetLoginReportsFailuresAndReadsTheRealState) {
     model->setLogin(true);
     EXPECT_TRUE(model->login());

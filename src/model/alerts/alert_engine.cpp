@@ -219,6 +219,49 @@ void AlertEngine::tick(const std::map<std::string, WeatherStation>& stations,
     flush(context);
 }
 
+void AlertEngine::ticksSkipped(TimePoint first, TimePoint last) {
+    if (!lastTick_ || first - *lastTick_ > kWakeGap) {
+        awakeSince_ = first;
+    }
+    lastTick_ = last;
+    if (last - awakeSince_ < kWakeGrace) {
+        return;
+    }
+    for (auto& [id, state] : stations_) {
+        Episode& silent = state.episodes[index(AlertKind::Silent)];
+        if (state.observed() && silent.open && silent.present) {
+            silent.lastPresent = last;
+        }
+    }
+}
+
+bool AlertEngine::tickDue(const std::map<std::string, WeatherStation>& stations, TimePoint at) const {
+    if (!lastTick_ || !pending_.empty()) {
+        return true;
+    }
+    for (const auto& [id, state] : stations_) {
+        for (const Episode& episode : state.episodes) {
+            if (episode.dirty && episode.open && (episode.present || at - episode.lastPresent <= kEpisodeGap)) {
+                return true;
+            }
+        }
+    }
+    if (at - awakeSince_ < kWakeGrace) {
+        return false;
+    }
+    for (const auto& [id, station] : stations) {
+        const auto found = stations_.find(id);
+        if (found == stations_.end() || !found->second.observed()) {
+            continue;
+        }
+        const Episode& silent = found->second.episodes[index(AlertKind::Silent)];
+        if (!found->second.silenceEvaluated || station.stale(at) != (silent.open && silent.present)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool AlertEngine::allowed(const std::string& id, AlertKind kind, const AlertContext& context) const {
     const bool on = std::array{settings_.lightning, settings_.rain, settings_.silent,
                                settings_.battery, settings_.frost, settings_.heat}[index(kind)];

@@ -87,6 +87,15 @@ public:
     void packet(const WeatherStation& station, std::string_view type, const AlertContext& context);
     // The refresh tick: silence of the stations, and notifications that had to wait.
     void tick(const std::map<std::string, WeatherStation>& stations, const AlertContext& context);
+    // Whether a refresh tick at `at`, with no packet before it, would do more than keep the
+    // books: show, update or drop a notification, or judge, begin or end a silence.
+    [[nodiscard]] bool tickDue(const std::map<std::string, WeatherStation>& stations, TimePoint at) const;
+    // When the quiet spell after the start or a sleep ends (silence is judged from then on).
+    [[nodiscard]] TimePoint graceEnd() const { return awakeSince_ + kWakeGrace; }
+    // Refresh ticks from `first` to `last` were left out, each of them one that tickDue
+    // found nothing to do for: they count as come and keep their books (a silence that
+    // holds goes on), so that the gap is not taken for a sleep.
+    void ticksSkipped(TimePoint first, TimePoint last);
 
     static int localMinuteOfDay(TimePoint time);
 
