@@ -28,6 +28,7 @@ struct Members {
     std::size_t firstRowSize = 0;
     bool firstRowTimed = false;  // number() of the first row's position 0 is a number
     Numbers values;              // as DecodedPacket::values
+    OptionalNumber voltage;      // as DecodedPacket::voltage
 };
 
 // Counts extended grapheme clusters, the characters a user sees, up to `limit` + 1.
@@ -116,10 +117,11 @@ bool accepted(const Members& m) {
 }
 
 DecodedPacket reduced(Members&& m, JsonText text) {
-    return {.type = m.type.value_or(std::string()),
+    return {.type = std::move(m.type).value_or(std::string()),
             .serial = std::move(m.serial),
             .hub = std::move(m.hub),
             .values = std::move(m.values),
+            .voltage = m.voltage,
             .text = std::move(text)};
 }
 
@@ -152,6 +154,8 @@ Members gather(const Json& packet) {
         m.values = PacketParser::values(PacketParser::member(packet, "ob"));
     } else if (*m.type == "evt_precip" || *m.type == "evt_strike") {
         m.values = PacketParser::values(PacketParser::member(packet, "evt"));
+    } else if (*m.type == "device_status") {
+        m.voltage = PacketParser::number(PacketParser::member(packet, "voltage"));
     }
     return m;
 }
@@ -200,7 +204,7 @@ std::optional<std::string> textOf(const std::optional<Element>& element) {
 }
 
 Members gather(simdjson::dom::object packet) {
-    std::optional<Element> type, serial, hub, obs, ob, evt;
+    std::optional<Element> type, serial, hub, obs, ob, evt, voltage;
     for (const auto field : packet) {
         const std::string_view key = field.key;
         if (key == "type") {
@@ -215,6 +219,8 @@ Members gather(simdjson::dom::object packet) {
             ob = field.value;
         } else if (key == "evt") {
             evt = field.value;
+        } else if (key == "voltage") {
+            voltage = field.value;
         }
     }
     Members m{.type = textOf(type), .serial = textOf(serial), .hub = textOf(hub)};
@@ -242,6 +248,8 @@ Members gather(simdjson::dom::object packet) {
         m.values = valuesOf(ob);
     } else if (*m.type == "evt_precip" || *m.type == "evt_strike") {
         m.values = valuesOf(evt);
+    } else if (*m.type == "device_status" && voltage) {
+        m.voltage = numberOf(*voltage);
     }
     return m;
 }
@@ -273,7 +281,7 @@ std::optional<DecodedPacket> readByTree(std::string_view json) {
     if (!accepted(m)) {
         return std::nullopt;
     }
-    return reduced(std::move(m), JsonText::trusted(std::string(json)));
+    return reduced(std::move(m), JsonText::trusted(json));
 }
 
 }  // namespace
@@ -305,7 +313,7 @@ std::optional<DecodedPacket> PacketParser::read(std::span<const std::uint8_t> da
     if (!accepted(m)) {
         return std::nullopt;
     }
-    return reduced(std::move(m), JsonText::trusted(std::string(json)));
+    return reduced(std::move(m), JsonText::trusted(json));
 }
 
 std::optional<Packet> PacketParser::decode(std::span<const std::uint8_t> data) {
@@ -411,6 +419,7 @@ void PacketParser::apply(const DecodedPacket& packet, WeatherStation& station,
         }
     } else if (type == "device_status") {
         station.device = packet.text;
+        station.voltage = packet.voltage;
     } else if (type == "evt_precip") {
         if (!v.empty() && v[0]) {
             station.rainStart = v[0];

@@ -24,6 +24,7 @@ struct DecodedPacket {
     // last row of "obs" for "obs_st" (empty unless "obs" is a non-empty array of arrays),
     // "ob" for "rapid_wind", "evt" for "evt_precip" and "evt_strike"; empty otherwise.
     Numbers values;
+    OptionalNumber voltage;  // "voltage" of a "device_status", with the rules of number()
     JsonText text;  // the whole packet
     bool printable = true;  // false when `text` had to replace bytes that were not UTF-8
 
