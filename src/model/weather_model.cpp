@@ -125,7 +125,7 @@ public:
             return;
         }
         filling_.cost += cost;
-        filling_.items.push_back({std::move(packet), std::string(address)});
+        filling_.items.emplace_back(std::move(packet), std::string(address));
     }
 
     // Listener thread, after a batch. Hands the batch over; true when a delivery task must
@@ -142,18 +142,22 @@ public:
             post = !ready_.empty() && !scheduled_;
             scheduled_ = scheduled_ || post;
         }
-        filling_ = {};
         std::size_t freed = 0;
         for (Filled& batch : freeing_) {
             freed += batch.cost;
             // The packets are freed here, on the thread that made them; a batch's storage
-            // is kept for the next one.
+            // is kept for the batches to come.
             batch.items.clear();
-            if (filling_.items.capacity() < batch.items.capacity()) {
-                filling_.items.swap(batch.items);
+            if (spare_.size() < kSpareBatches) {
+                spare_.push_back(std::move(batch.items));
             }
         }
         freeing_.clear();
+        filling_ = {};
+        if (!spare_.empty()) {
+            filling_.items = std::move(spare_.back());
+            spare_.pop_back();
+        }
         bytes_.fetch_sub(freed, std::memory_order_relaxed);
         return post;
     }
@@ -174,6 +178,9 @@ public:
 
 private:
     static constexpr std::size_t kBudget = std::size_t{16} << 20U;
+    // Emptied batch vectors kept for reuse: a few batches are in flight at a time, and each
+    // holds at most one read's datagrams (64), so what is kept stays small.
+    static constexpr std::size_t kSpareBatches = 4;
 
     struct Filled {
         Batch items;
@@ -187,6 +194,7 @@ private:
     std::atomic<std::size_t> bytes_ = 0;  // of the batches handed over and not yet freed
     Filled filling_;   // listener thread only
     std::vector<Filled> freeing_;  // listener thread only
+    std::vector<Batch> spare_;     // listener thread only: emptied, with their capacity
     Filled current_;   // main thread only
     std::size_t next_ = 0;  // main thread only: the first packet of current_ not yet taken
 
@@ -383,7 +391,7 @@ std::size_t WeatherModel::storedBytes() const {
             bytes += text.size();
         }
         const auto device = station.packets.find("device_status");
-        if (device == station.packets.end() || &device->second.bytes() != &station.device.bytes()) {
+        if (device == station.packets.end() || device->second.bytes().data() != station.device.bytes().data()) {
             bytes += station.device.size();
         }
     }
