@@ -11,6 +11,9 @@
 
 namespace skerrow {
 
+// A comparison with a view knows the literal's length and checks the lengths first.
+using namespace std::string_view_literals;
+
 namespace {
 
 constexpr std::size_t kObservationFields = 18;
@@ -107,10 +110,10 @@ bool accepted(const Members& m) {
         characterCount(*m.serial, PacketParser::kMaxSerialLength) > PacketParser::kMaxSerialLength) {
         return false;
     }
-    if (*m.type == "obs_st") {
+    if (*m.type == "obs_st"sv) {
         return m.rowsUsable && m.firstRowSize >= kObservationFields && m.firstRowTimed;
     }
-    if (*m.type == "rapid_wind") {
+    if (*m.type == "rapid_wind"sv) {
         return m.values.size() >= kRapidFields && m.values[0].has_value();
     }
     return true;
@@ -139,7 +142,7 @@ Members gather(const Json& packet) {
     if (!m.type) {
         return m;
     }
-    if (*m.type == "obs_st") {
+    if (*m.type == "obs_st"sv) {
         const Json* obs = PacketParser::member(packet, "obs");
         m.rowsUsable = obs != nullptr && obs->is_array() && !obs->empty() &&
                        std::all_of(obs->begin(), obs->end(),
@@ -150,11 +153,11 @@ Members gather(const Json& packet) {
             m.firstRowTimed = !first.empty() && PacketParser::number(&first[0]).has_value();
             m.values = PacketParser::values(&obs->back());
         }
-    } else if (*m.type == "rapid_wind") {
+    } else if (*m.type == "rapid_wind"sv) {
         m.values = PacketParser::values(PacketParser::member(packet, "ob"));
-    } else if (*m.type == "evt_precip" || *m.type == "evt_strike") {
+    } else if (*m.type == "evt_precip"sv || *m.type == "evt_strike"sv) {
         m.values = PacketParser::values(PacketParser::member(packet, "evt"));
-    } else if (*m.type == "device_status") {
+    } else if (*m.type == "device_status"sv) {
         m.voltage = PacketParser::number(PacketParser::member(packet, "voltage"));
     }
     return m;
@@ -227,7 +230,7 @@ Members gather(simdjson::dom::object packet) {
     if (!m.type) {
         return m;
     }
-    if (*m.type == "obs_st") {
+    if (*m.type == "obs_st"sv) {
         if (obs && obs->is_array()) {
             const simdjson::dom::array rows(*obs);
             m.rowsUsable = rows.size() > 0 && std::all_of(rows.begin(), rows.end(), [](Element row) {
@@ -244,11 +247,11 @@ Members gather(simdjson::dom::object packet) {
                 m.values = valuesOf(last);
             }
         }
-    } else if (*m.type == "rapid_wind") {
+    } else if (*m.type == "rapid_wind"sv) {
         m.values = valuesOf(ob);
-    } else if (*m.type == "evt_precip" || *m.type == "evt_strike") {
+    } else if (*m.type == "evt_precip"sv || *m.type == "evt_strike"sv) {
         m.values = valuesOf(evt);
-    } else if (*m.type == "device_status" && voltage) {
+    } else if (*m.type == "device_status"sv && voltage) {
         m.voltage = numberOf(*voltage);
     }
     return m;
@@ -407,24 +410,24 @@ void PacketParser::apply(const DecodedPacket& packet, WeatherStation& station,
     }
 
     const Numbers& v = packet.values;
-    if (type == "obs_st") {
+    if (type == "obs_st"sv) {
         if (acceptSample(v, station.observationTime, now)) {
             station.observationTime = v[0];
             station.observation = v;
         }
-    } else if (type == "rapid_wind") {
+    } else if (type == "rapid_wind"sv) {
         if (acceptSample(v, station.rapidTime, now)) {
             station.rapidTime = v[0];
             station.rapid = v;
         }
-    } else if (type == "device_status") {
+    } else if (type == "device_status"sv) {
         station.device = packet.text;
         station.voltage = packet.voltage;
-    } else if (type == "evt_precip") {
+    } else if (type == "evt_precip"sv) {
         if (!v.empty() && v[0]) {
             station.rainStart = v[0];
         }
-    } else if (type == "evt_strike") {
+    } else if (type == "evt_strike"sv) {
         if (v.size() >= kStrikeFields && v[0]) {
             station.lightningTime = v[0];
             station.lightningDistance = v[1];

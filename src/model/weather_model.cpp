@@ -15,6 +15,9 @@
 
 namespace skerrow {
 
+// A comparison with a view knows the literal's length and checks the lengths first.
+using namespace std::string_view_literals;
+
 namespace {
 
 constexpr std::string_view kStationPrefix = "ST-";
@@ -327,7 +330,7 @@ WeatherModel::Admitted WeatherModel::take(const DecodedPacket& packet, const std
         return Admitted::None;
     }
     const std::string& serial = *packet.serial;
-    if (packet.type == "hub_status") {
+    if (packet.type == "hub_status"sv) {
         // Hubs are capped like stations, so a flood of made-up serials cannot grow memory.
         if (hubs_.size() < kMaxHubs || hubs_.contains(serial)) {
             hubs_.insert_or_assign(serial, packet.text);
@@ -523,9 +526,9 @@ UnitChoices WeatherModel::units() const {
 
 void WeatherModel::record(const DecodedPacket& packet, const WeatherStation& station,
                           std::optional<TimePoint> observationBefore, std::optional<TimePoint> strikeBefore) {
-    if (packet.type == "obs_st" && station.observationTime != observationBefore) {
+    if (packet.type == "obs_st"sv && station.observationTime != observationBefore) {
         histories_[station.id].recordObservation(now(), station.observation);
-    } else if (packet.type == "evt_strike" && station.lightningTime &&
+    } else if (packet.type == "evt_strike"sv && station.lightningTime &&
                station.lightningTime != strikeBefore) {
         histories_[station.id].recordStrike(now(), station.lightningDistance.value_or(std::nan("")));
     }
