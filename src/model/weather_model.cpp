@@ -124,7 +124,7 @@ public:
     // frees the packets.
     void put(DecodedPacket packet, std::string_view address) {
         const std::size_t cost = packet.footprint() + sizeof(Item);
-        if (bytes_.load(std::memory_order_relaxed) + filling_.cost + cost > kBudget) {
+        if (bytes_ + filling_.cost + cost > kBudget) {
             return;
         }
         filling_.cost += cost;
@@ -138,7 +138,7 @@ public:
         {
             const std::lock_guard lock(mutex_);
             if (!filling_.items.empty()) {
-                bytes_.fetch_add(filling_.cost, std::memory_order_relaxed);
+                bytes_ += filling_.cost;
                 ready_.push_back(std::move(filling_));
             }
             freeing_.swap(spent_);  // each keeps its capacity: no allocation per batch
@@ -161,7 +161,7 @@ public:
             filling_.items = std::move(spare_.back());
             spare_.pop_back();
         }
-        bytes_.fetch_sub(freed, std::memory_order_relaxed);
+        bytes_ -= freed;
         return post;
     }
 
@@ -190,16 +190,24 @@ private:
         std::size_t cost = 0;
     };
 
-    std::mutex mutex_;
+    // What each thread works on alone lies on cache lines of its own, so that adding a packet
+    // on the listener's core and taking one in on the main thread's never pull the same line
+    // back and forth.
+    static constexpr std::size_t kCacheLine = 64;
+
+    // Both threads, under the lock.
+    alignas(kCacheLine) std::mutex mutex_;
     std::deque<Filled> ready_;    // handed over, not yet taken
     std::vector<Filled> spent_;   // taken in, to be freed by the listener
     bool scheduled_ = false;
-    std::atomic<std::size_t> bytes_ = 0;  // of the batches handed over and not yet freed
-    Filled filling_;   // listener thread only
-    std::vector<Filled> freeing_;  // listener thread only
-    std::vector<Batch> spare_;     // listener thread only: emptied, with their capacity
-    Filled current_;   // main thread only
-    std::size_t next_ = 0;  // main thread only: the first packet of current_ not yet taken
+    // Listener thread only.
+    alignas(kCacheLine) std::size_t bytes_ = 0;  // of the batches handed over and not yet freed
+    Filled filling_;
+    std::vector<Filled> freeing_;
+    std::vector<Batch> spare_;     // emptied, with their capacity
+    // Main thread only.
+    alignas(kCacheLine) Filled current_;
+    std::size_t next_ = 0;  // the first packet of current_ not yet taken
 
     // Main thread: hands the batch taken in back and takes the next one, if any.
     bool refill() {
