@@ -392,23 +392,19 @@ bool acceptSample(const Numbers& v, const std::optional<TimePoint>& stored, Time
     return !stored || t >= *stored;
 }
 
-}  // namespace
-
-void PacketParser::apply(const DecodedPacket& packet, WeatherStation& station,
-                         std::string_view address, TimePoint now) {
+// Everything apply() does but storing the packet's text; false for a packet without a type,
+// which changes nothing.
+bool applyReadings(const DecodedPacket& packet, WeatherStation& station, std::string_view address,
+                   TimePoint now) {
     const std::string& type = packet.type;
     if (type.empty()) {
-        return;
+        return false;
     }
     station.address = address;
     station.lastSeen = now;
     if (packet.hub) {
         station.hub = *packet.hub;
     }
-    if (packet.printable) {
-        station.packets[type] = packet.text;
-    }
-
     const Numbers& v = packet.values;
     if (type == "obs_st"sv) {
         if (acceptSample(v, station.observationTime, now)) {
@@ -421,7 +417,6 @@ void PacketParser::apply(const DecodedPacket& packet, WeatherStation& station,
             station.rapid = v;
         }
     } else if (type == "device_status"sv) {
-        station.device = packet.text;
         station.voltage = packet.voltage;
     } else if (type == "evt_precip"sv) {
         if (!v.empty() && v[0]) {
@@ -433,6 +428,35 @@ void PacketParser::apply(const DecodedPacket& packet, WeatherStation& station,
             station.lightningDistance = v[1];
             station.lightningEnergy = v[2];
         }
+    }
+    return true;
+}
+
+}  // namespace
+
+void PacketParser::apply(const DecodedPacket& packet, WeatherStation& station,
+                         std::string_view address, TimePoint now) {
+    if (!applyReadings(packet, station, address, now)) {
+        return;
+    }
+    if (packet.type == "device_status"sv) {
+        station.device = packet.text;
+    }
+    if (packet.printable) {
+        station.packets[packet.type] = packet.text;
+    }
+}
+
+void PacketParser::applyTaking(DecodedPacket& packet, WeatherStation& station, std::string_view address,
+                               TimePoint now) {
+    if (!applyReadings(packet, station, address, now)) {
+        return;
+    }
+    if (packet.type == "device_status"sv) {
+        station.device = packet.text;
+    }
+    if (packet.printable) {
+        std::swap(station.packets[packet.type], packet.text);
     }
 }
 

@@ -108,7 +108,11 @@ WeatherModel::~WeatherModel() = default;  // releasing the listener stops it
 //
 // The packets are made on the listener's thread, and that is where they are freed: the
 // main thread hands each batch it has taken in back, and the listener drops the batches at
-// its next handover. Memory then moves between threads only for the texts the model keeps.
+// its next handover. The model takes each packet's text and leaves in its place the text it
+// replaces, which goes back with the packet: so the main thread frees nothing the listener
+// made, and a text's reference count is never touched from both cores. A returned batch may
+// thus hold other texts than it was counted with, but only ones the model held until then,
+// within the model's own bounds.
 class WeatherModel::Inbox {
 public:
     struct Item {
@@ -168,7 +172,7 @@ public:
     // Main thread. Up to `limit` packets in arrival order, valid until the next call;
     // `more` is false when none were left. When none remain, the next batch schedules a
     // new task; otherwise the caller must post one.
-    std::span<const Item> take(std::size_t limit, bool& more) {
+    std::span<Item> take(std::size_t limit, bool& more) {
         if (next_ == current_.items.size() && !refill()) {
             more = false;
             return {};
@@ -176,7 +180,7 @@ public:
         const std::size_t first = next_;
         next_ = std::min(current_.items.size(), next_ + limit);
         more = true;  // the rest of this batch, or a look for the next
-        return std::span<const Item>(current_.items).subspan(first, next_ - first);
+        return std::span<Item>(current_.items).subspan(first, next_ - first);
     }
 
 private:
@@ -269,7 +273,7 @@ void WeatherModel::deliver(const std::weak_ptr<WeatherModel>& weak,
     bool changedHubs = false;
     bool more = true;
     while (more && std::chrono::steady_clock::now() - start < kTimeBudget) {
-        for (const Inbox::Item& item : inbox->take(kChunk, more)) {
+        for (Inbox::Item& item : inbox->take(kChunk, more)) {
             const WeatherStation* station = nullptr;
             const Admitted admitted = model->take(item.packet, item.address, &station);
             changedHubs = changedHubs || admitted == Admitted::Hub;
@@ -331,7 +335,7 @@ void WeatherModel::callChanged() const {
     }
 }
 
-WeatherModel::Admitted WeatherModel::take(const DecodedPacket& packet, const std::string& address,
+WeatherModel::Admitted WeatherModel::take(DecodedPacket& packet, const std::string& address,
                                            const WeatherStation** station) {
     ++packetsTaken_;
     if (!packet.serial) {
@@ -341,7 +345,7 @@ WeatherModel::Admitted WeatherModel::take(const DecodedPacket& packet, const std
     if (packet.type == "hub_status"sv) {
         // Hubs are capped like stations, so a flood of made-up serials cannot grow memory.
         if (hubs_.size() < kMaxHubs || hubs_.contains(serial)) {
-            hubs_.insert_or_assign(serial, packet.text);
+            std::swap(hubs_[serial], packet.text);
             return Admitted::Hub;
         }
         return Admitted::None;
@@ -361,7 +365,7 @@ WeatherModel::Admitted WeatherModel::take(const DecodedPacket& packet, const std
     }
     const std::optional<TimePoint> observationBefore = found->second.observationTime;
     const std::optional<TimePoint> strikeBefore = found->second.lightningTime;
-    PacketParser::apply(packet, found->second, address, now());
+    PacketParser::applyTaking(packet, found->second, address, now());
     record(packet, found->second, observationBefore, strikeBefore);
     alerts_.packet(found->second, packet.type, alertContext());
     *station = &found->second;
@@ -370,7 +374,8 @@ WeatherModel::Admitted WeatherModel::take(const DecodedPacket& packet, const std
 
 void WeatherModel::ingest(const DecodedPacket& packet, const std::string& address) {
     const WeatherStation* station = nullptr;
-    const Admitted admitted = take(packet, address, &station);
+    DecodedPacket taken = packet;
+    const Admitted admitted = take(taken, address, &station);
     if (admitted == Admitted::None) {
         return;
     }

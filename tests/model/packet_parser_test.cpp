@@ -380,6 +380,28 @@ TEST_F(PacketApplication, DeviceStatusReplacesTheWholeRecord) {
     EXPECT_EQ(station.device, Json::parse(R"({"type":"device_status","serial_number":"ST-1","voltage":2.6})"));
 }
 
+// applyTaking stores what apply stores, and hands back the text it replaced.
+TEST_F(PacketApplication, TakingTheTextLeavesTheReplacedOneInThePacket) {
+    const auto read = [](const std::string& text) {
+        return *PacketParser::read({reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+    };
+    const std::string first = R"({"type":"device_status","serial_number":"ST-1","voltage":2.7})";
+    const std::string second = R"({"type":"device_status","serial_number":"ST-1","voltage":2.5})";
+    DecodedPacket packet = read(first);
+    PacketParser::applyTaking(packet, station, "10.0.0.2", kNow);
+    EXPECT_EQ(packet.text.bytes(), "{}");  // nothing was there before
+    DecodedPacket next = read(second);
+    PacketParser::applyTaking(next, station, "10.0.0.3", kNow + 1);
+    EXPECT_EQ(next.text.bytes(), first);
+    EXPECT_EQ(station.packets["device_status"].bytes(), second);
+    EXPECT_EQ(station.device.bytes().data(), station.packets["device_status"].bytes().data());  // shared
+
+    WeatherStation copied{.id = "ST-1"};
+    PacketParser::apply(read(first), copied, "10.0.0.2", kNow);
+    PacketParser::apply(read(second), copied, "10.0.0.3", kNow + 1);
+    EXPECT_EQ(copied, station);
+}
+
 TEST_F(PacketApplication, KeepsThePrettySortedTextOfTheLatestPacketOfEachType) {
     apply(R"({"type":"device_status","serial_number":"ST-1","z":{"b":1,"a":[true,null]},"a":"é"})");
     observe(kNow);
