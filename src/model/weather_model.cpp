@@ -135,10 +135,17 @@ public:
         filling_.items.emplace_back(std::move(packet), std::string(address));
     }
 
-    // Listener thread, after a batch. Hands the batch over; true when a delivery task must
-    // be posted: there is something to deliver and no task is already on its way.
-    bool schedule() {
+    // Listener thread, after a batch; `more` when the listener reads on at once. Hands the
+    // batch over; true when a delivery task must be posted: there is something to deliver,
+    // no task is already on its way, and the read ended or enough was handed over since
+    // the last wake-up that the main thread should start on it meanwhile. So a flood wakes
+    // the main thread once per run of reads or per kWakeEvery packets, not after each batch
+    // of 64: where the two threads share a core, each wake-up is two thread switches.
+    bool schedule(bool more) {
         bool post = false;
+        unwoken_ += filling_.items.size();
+        unwokenCost_ += filling_.cost;
+        const bool wake = !more || unwoken_ >= kWakeEvery || unwokenCost_ >= kBudget / 8;
         {
             const std::lock_guard lock(mutex_);
             if (!filling_.items.empty()) {
@@ -146,8 +153,12 @@ public:
                 ready_.push_back(std::move(filling_));
             }
             freeing_.swap(spent_);  // each keeps its capacity: no allocation per batch
-            post = !ready_.empty() && !scheduled_;
+            post = wake && !ready_.empty() && !scheduled_;
             scheduled_ = scheduled_ || post;
+        }
+        if (wake) {
+            unwoken_ = 0;
+            unwokenCost_ = 0;
         }
         std::size_t freed = 0;
         for (Filled& batch : freeing_) {
@@ -188,6 +199,8 @@ private:
     // Emptied batch vectors kept for reuse: a few batches are in flight at a time, and each
     // holds at most one read's datagrams (64), so what is kept stays small.
     static constexpr std::size_t kSpareBatches = 4;
+    // Packets handed over, during a run of reads, before the main thread is woken for them.
+    static constexpr std::size_t kWakeEvery = 256;
 
     struct Filled {
         Batch items;
@@ -209,6 +222,8 @@ private:
     Filled filling_;
     std::vector<Filled> freeing_;
     std::vector<Batch> spare_;     // emptied, with their capacity
+    std::size_t unwoken_ = 0;      // packets handed over since the last wake-up was due
+    std::size_t unwokenCost_ = 0;  // and their cost
     // Main thread only.
     alignas(kCacheLine) Filled current_;
     std::size_t next_ = 0;  // the first packet of current_ not yet taken
@@ -240,8 +255,8 @@ void WeatherModel::connect() {
             inbox->put(std::move(*packet), address);
         }
     });
-    listener_->setDrained([weak, inbox, weakQueue = std::weak_ptr(queue_)] {
-        if (!inbox->schedule()) {
+    listener_->setDrained([weak, inbox, weakQueue = std::weak_ptr(queue_)](bool more) {
+        if (!inbox->schedule(more)) {
             return;
         }
         if (const auto queue = weakQueue.lock()) {
