@@ -2,6 +2,7 @@
 #include "model/json_text.hpp"
 
 #include <algorithm>
+#include <cstring>
 
 namespace skerrow {
 
@@ -23,22 +24,26 @@ std::string groupedDigits(std::size_t value) {
 }  // namespace
 
 JsonText::JsonText() {
-    static const auto empty = std::make_shared<const std::string>("{}");
-    bytes_ = empty;
+    static const JsonText empty = trusted("{}");
+    *this = empty;
 }
 
-JsonText JsonText::trusted(std::string text) {
-    return JsonText(std::make_shared<const std::string>(std::move(text)));
+JsonText JsonText::trusted(std::string_view text) {
+    // One allocation holds the reference count and the bytes.
+    std::shared_ptr<char[]> bytes = std::make_shared_for_overwrite<char[]>(std::max<std::size_t>(text.size(), 1));
+    if (!text.empty()) {
+        std::memcpy(bytes.get(), text.data(), text.size());
+    }
+    return {std::move(bytes), text.size()};
 }
 
 JsonText::JsonText(const Json& value)
-    : bytes_(std::make_shared<const std::string>(
-          value.dump(-1, ' ', false, Json::error_handler_t::replace))) {}
+    : JsonText(trusted(value.dump(-1, ' ', false, Json::error_handler_t::replace))) {}
 
 Json JsonText::tree() const {
     // The bytes were accepted by decoding or written by the JSON writer: this never fails,
     // and a discarded value would show as such rather than throw.
-    return Json::parse(*bytes_, nullptr, /*allow_exceptions=*/false);
+    return Json::parse(bytes(), nullptr, /*allow_exceptions=*/false);
 }
 
 Json JsonText::operator[](std::string_view key) const {

@@ -17,20 +17,22 @@ using Json = nlohmann::json;
 // A JSON value kept as the compact text it arrived in: how station records and the hub
 // table store packets. A tree is made only when someone reads the members, and the sorted,
 // indented text only when it is shown. Immutable; copies share the bytes, so a copy costs a
-// reference count and the last holder frees them (on whichever thread that is).
+// reference count and the last holder frees them (on whichever thread that is). The count
+// and the bytes share one allocation.
 class JsonText {
 public:
     // The empty object, "{}".
     JsonText();
     // `text` must be one valid JSON text in UTF-8, such as a datagram that decoding
-    // accepted. Not checked here.
-    static JsonText trusted(std::string text);
+    // accepted. Not checked here. The bytes are copied.
+    static JsonText trusted(std::string_view text);
     // `value` written compactly. Texts that are not valid UTF-8 are written with U+FFFD in
     // place of the bad bytes.
     explicit JsonText(const Json& value);
 
-    [[nodiscard]] const std::string& bytes() const { return *bytes_; }
-    [[nodiscard]] std::size_t size() const { return bytes_->size(); }
+    // Valid as long as this text or a copy of it lives; copies share the same bytes.
+    [[nodiscard]] std::string_view bytes() const { return {bytes_.get(), size_}; }
+    [[nodiscard]] std::size_t size() const { return size_; }
 
     // The value as a tree.
     [[nodiscard]] Json tree() const;
@@ -47,7 +49,7 @@ public:
 
     // The same bytes.
     friend bool operator==(const JsonText& a, const JsonText& b) {
-        return a.bytes_ == b.bytes_ || *a.bytes_ == *b.bytes_;
+        return a.bytes_ == b.bytes_ || a.bytes() == b.bytes();
     }
     // The same value.
     friend bool operator==(const JsonText& a, const Json& b) { return a.tree() == b; }
@@ -59,10 +61,11 @@ public:
     }
 
 private:
-    explicit JsonText(std::shared_ptr<const std::string> bytes) : bytes_(std::move(bytes)) {}
+    JsonText(std::shared_ptr<const char[]> bytes, std::size_t size) : bytes_(std::move(bytes)), size_(size) {}
     [[nodiscard]] bool equalsShown(std::string_view text) const;
 
-    std::shared_ptr<const std::string> bytes_;
+    std::shared_ptr<const char[]> bytes_;
+    std::size_t size_ = 0;
 };
 
 }  // namespace skerrow

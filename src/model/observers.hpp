@@ -54,12 +54,16 @@ public:
         if (observers_->empty()) {
             return;
         }
-        // Work on a snapshot: observers may change the list while being called.
-        const auto snapshot = *observers_;
-        for (const auto& [id, observer] : snapshot) {
-            if (observers_->contains(id)) {
-                (*observer)();
-            }
+        // Observers may change the list while being called: each step looks up the next id
+        // afresh, so one removed meanwhile is not called, and one added meanwhile (a higher id
+        // than any present now) waits for the next notification. Allocates nothing.
+        const std::uint64_t end = next_;
+        const std::shared_ptr<Map> observers = observers_;  // the list may go while notifying
+        for (auto it = observers->begin(); it != observers->end() && it->first < end;) {
+            const std::uint64_t id = it->first;
+            const std::shared_ptr<std::function<void()>> observer = it->second;  // alive while called
+            (*observer)();
+            it = observers->upper_bound(id);
         }
     }
 

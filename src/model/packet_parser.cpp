@@ -11,6 +11,9 @@
 
 namespace skerrow {
 
+// A comparison with a view knows the literal's length and checks the lengths first.
+using namespace std::string_view_literals;
+
 namespace {
 
 constexpr std::size_t kObservationFields = 18;
@@ -28,6 +31,7 @@ struct Members {
     std::size_t firstRowSize = 0;
     bool firstRowTimed = false;  // number() of the first row's position 0 is a number
     Numbers values;              // as DecodedPacket::values
+    OptionalNumber voltage;      // as DecodedPacket::voltage
 };
 
 // Counts extended grapheme clusters, the characters a user sees, up to `limit` + 1.
@@ -106,20 +110,21 @@ bool accepted(const Members& m) {
         characterCount(*m.serial, PacketParser::kMaxSerialLength) > PacketParser::kMaxSerialLength) {
         return false;
     }
-    if (*m.type == "obs_st") {
+    if (*m.type == "obs_st"sv) {
         return m.rowsUsable && m.firstRowSize >= kObservationFields && m.firstRowTimed;
     }
-    if (*m.type == "rapid_wind") {
+    if (*m.type == "rapid_wind"sv) {
         return m.values.size() >= kRapidFields && m.values[0].has_value();
     }
     return true;
 }
 
 DecodedPacket reduced(Members&& m, JsonText text) {
-    return {.type = m.type.value_or(std::string()),
+    return {.type = std::move(m.type).value_or(std::string()),
             .serial = std::move(m.serial),
             .hub = std::move(m.hub),
             .values = std::move(m.values),
+            .voltage = m.voltage,
             .text = std::move(text)};
 }
 
@@ -137,7 +142,7 @@ Members gather(const Json& packet) {
     if (!m.type) {
         return m;
     }
-    if (*m.type == "obs_st") {
+    if (*m.type == "obs_st"sv) {
         const Json* obs = PacketParser::member(packet, "obs");
         m.rowsUsable = obs != nullptr && obs->is_array() && !obs->empty() &&
                        std::all_of(obs->begin(), obs->end(),
@@ -148,10 +153,12 @@ Members gather(const Json& packet) {
             m.firstRowTimed = !first.empty() && PacketParser::number(&first[0]).has_value();
             m.values = PacketParser::values(&obs->back());
         }
-    } else if (*m.type == "rapid_wind") {
+    } else if (*m.type == "rapid_wind"sv) {
         m.values = PacketParser::values(PacketParser::member(packet, "ob"));
-    } else if (*m.type == "evt_precip" || *m.type == "evt_strike") {
+    } else if (*m.type == "evt_precip"sv || *m.type == "evt_strike"sv) {
         m.values = PacketParser::values(PacketParser::member(packet, "evt"));
+    } else if (*m.type == "device_status"sv) {
+        m.voltage = PacketParser::number(PacketParser::member(packet, "voltage"));
     }
     return m;
 }
@@ -200,7 +207,7 @@ std::optional<std::string> textOf(const std::optional<Element>& element) {
 }
 
 Members gather(simdjson::dom::object packet) {
-    std::optional<Element> type, serial, hub, obs, ob, evt;
+    std::optional<Element> type, serial, hub, obs, ob, evt, voltage;
     for (const auto field : packet) {
         const std::string_view key = field.key;
         if (key == "type") {
@@ -215,13 +222,15 @@ Members gather(simdjson::dom::object packet) {
             ob = field.value;
         } else if (key == "evt") {
             evt = field.value;
+        } else if (key == "voltage") {
+            voltage = field.value;
         }
     }
     Members m{.type = textOf(type), .serial = textOf(serial), .hub = textOf(hub)};
     if (!m.type) {
         return m;
     }
-    if (*m.type == "obs_st") {
+    if (*m.type == "obs_st"sv) {
         if (obs && obs->is_array()) {
             const simdjson::dom::array rows(*obs);
             m.rowsUsable = rows.size() > 0 && std::all_of(rows.begin(), rows.end(), [](Element row) {
@@ -238,10 +247,12 @@ Members gather(simdjson::dom::object packet) {
                 m.values = valuesOf(last);
             }
         }
-    } else if (*m.type == "rapid_wind") {
+    } else if (*m.type == "rapid_wind"sv) {
         m.values = valuesOf(ob);
-    } else if (*m.type == "evt_precip" || *m.type == "evt_strike") {
+    } else if (*m.type == "evt_precip"sv || *m.type == "evt_strike"sv) {
         m.values = valuesOf(evt);
+    } else if (*m.type == "device_status"sv && voltage) {
+        m.voltage = numberOf(*voltage);
     }
     return m;
 }
@@ -273,7 +284,7 @@ std::optional<DecodedPacket> readByTree(std::string_view json) {
     if (!accepted(m)) {
         return std::nullopt;
     }
-    return reduced(std::move(m), JsonText::trusted(std::string(json)));
+    return reduced(std::move(m), JsonText::trusted(json));
 }
 
 }  // namespace
@@ -305,7 +316,7 @@ std::optional<DecodedPacket> PacketParser::read(std::span<const std::uint8_t> da
     if (!accepted(m)) {
         return std::nullopt;
     }
-    return reduced(std::move(m), JsonText::trusted(std::string(json)));
+    return reduced(std::move(m), JsonText::trusted(json));
 }
 
 std::optional<Packet> PacketParser::decode(std::span<const std::uint8_t> data) {
@@ -381,46 +392,71 @@ bool acceptSample(const Numbers& v, const std::optional<TimePoint>& stored, Time
     return !stored || t >= *stored;
 }
 
-}  // namespace
-
-void PacketParser::apply(const DecodedPacket& packet, WeatherStation& station,
-                         std::string_view address, TimePoint now) {
+// Everything apply() does but storing the packet's text; false for a packet without a type,
+// which changes nothing.
+bool applyReadings(const DecodedPacket& packet, WeatherStation& station, std::string_view address,
+                   TimePoint now) {
     const std::string& type = packet.type;
     if (type.empty()) {
-        return;
+        return false;
     }
     station.address = address;
     station.lastSeen = now;
     if (packet.hub) {
         station.hub = *packet.hub;
     }
-    if (packet.printable) {
-        station.packets[type] = packet.text;
-    }
-
     const Numbers& v = packet.values;
-    if (type == "obs_st") {
+    if (type == "obs_st"sv) {
         if (acceptSample(v, station.observationTime, now)) {
             station.observationTime = v[0];
             station.observation = v;
         }
-    } else if (type == "rapid_wind") {
+    } else if (type == "rapid_wind"sv) {
         if (acceptSample(v, station.rapidTime, now)) {
             station.rapidTime = v[0];
             station.rapid = v;
         }
-    } else if (type == "device_status") {
-        station.device = packet.text;
-    } else if (type == "evt_precip") {
+    } else if (type == "device_status"sv) {
+        station.voltage = packet.voltage;
+    } else if (type == "evt_precip"sv) {
         if (!v.empty() && v[0]) {
             station.rainStart = v[0];
         }
-    } else if (type == "evt_strike") {
+    } else if (type == "evt_strike"sv) {
         if (v.size() >= kStrikeFields && v[0]) {
             station.lightningTime = v[0];
             station.lightningDistance = v[1];
             station.lightningEnergy = v[2];
         }
+    }
+    return true;
+}
+
+}  // namespace
+
+void PacketParser::apply(const DecodedPacket& packet, WeatherStation& station,
+                         std::string_view address, TimePoint now) {
+    if (!applyReadings(packet, station, address, now)) {
+        return;
+    }
+    if (packet.type == "device_status"sv) {
+        station.device = packet.text;
+    }
+    if (packet.printable) {
+        station.packets[packet.type] = packet.text;
+    }
+}
+
+void PacketParser::applyTaking(DecodedPacket& packet, WeatherStation& station, std::string_view address,
+                               TimePoint now) {
+    if (!applyReadings(packet, station, address, now)) {
+        return;
+    }
+    if (packet.type == "device_status"sv) {
+        station.device = packet.text;
+    }
+    if (packet.printable) {
+        std::swap(station.packets[packet.type], packet.text);
     }
 }
 

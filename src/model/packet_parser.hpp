@@ -24,6 +24,7 @@ struct DecodedPacket {
     // last row of "obs" for "obs_st" (empty unless "obs" is a non-empty array of arrays),
     // "ob" for "rapid_wind", "evt" for "evt_precip" and "evt_strike"; empty otherwise.
     Numbers values;
+    OptionalNumber voltage;  // "voltage" of a "device_status", with the rules of number()
     JsonText text;  // the whole packet
     bool printable = true;  // false when `text` had to replace bytes that were not UTF-8
 
@@ -75,6 +76,11 @@ struct PacketParser {
                       std::string_view address, TimePoint now = currentTime());
     static void apply(const Packet& packet, WeatherStation& station, std::string_view address,
                       TimePoint now = currentTime());
+    // apply(), moving the packet's text into the record instead of sharing it; `packet.text`
+    // is left holding the text it replaced (the empty object when there was none), so that
+    // the caller decides on which thread that one is freed.
+    static void applyTaking(DecodedPacket& packet, WeatherStation& station, std::string_view address,
+                            TimePoint now = currentTime());
 
     // `value` as pretty-printed JSON with members sorted by key at every level, or nullopt
     // when it cannot be written as valid UTF-8.

@@ -17,6 +17,9 @@
 
 namespace skerrow {
 
+// A comparison with a view knows the literal's length and checks the lengths first.
+using namespace std::string_view_literals;
+
 namespace {
 
 constexpr std::string_view kStationPrefix = "ST-";
@@ -109,7 +112,11 @@ WeatherModel::~WeatherModel() = default;  // releasing the listener stops it
 //
 // The packets are made on the listener's thread, and that is where they are freed: the
 // main thread hands each batch it has taken in back, and the listener drops the batches at
-// its next handover. Memory then moves between threads only for the texts the model keeps.
+// its next handover. The model takes each packet's text and leaves in its place the text it
+// replaces, which goes back with the packet: so the main thread frees nothing the listener
+// made, and a text's reference count is never touched from both cores. A returned batch may
+// thus hold other texts than it was counted with, but only ones the model held until then,
+// within the model's own bounds.
 class WeatherModel::Inbox {
 public:
     struct Item {
@@ -125,47 +132,62 @@ public:
     // frees the packets.
     void put(DecodedPacket packet, std::string_view address) {
         const std::size_t cost = packet.footprint() + sizeof(Item);
-        if (bytes_.load(std::memory_order_relaxed) + filling_.cost + cost > kBudget) {
+        if (bytes_ + filling_.cost + cost > kBudget) {
             return;
         }
         filling_.cost += cost;
-        filling_.items.push_back({std::move(packet), std::string(address)});
+        filling_.items.emplace_back(std::move(packet), std::string(address));
     }
 
-    // Listener thread, after a batch. Hands the batch over; true when a delivery task must
-    // be posted: there is something to deliver and no task is already on its way.
-    bool schedule() {
+    // Listener thread, after a batch; `more` when the listener reads on at once. Hands the
+    // batch over; true when a delivery task must be posted: there is something to deliver,
+    // no task is already on its way, and the read ended or enough was handed over since
+    // the last wake-up that the main thread should start on it meanwhile. So a flood wakes
+    // the main thread once per run of reads or per kWakeEvery packets, not after each batch
+    // of 64: where the two threads share a core, each wake-up is two thread switches.
+    bool schedule(bool more) {
         bool post = false;
+        unwoken_ += filling_.items.size();
+        unwokenCost_ += filling_.cost;
+        const bool wake = !more || unwoken_ >= kWakeEvery || unwokenCost_ >= kBudget / 8;
         {
             const std::lock_guard lock(mutex_);
             if (!filling_.items.empty()) {
-                bytes_.fetch_add(filling_.cost, std::memory_order_relaxed);
+                bytes_ += filling_.cost;
                 ready_.push_back(std::move(filling_));
             }
             freeing_.swap(spent_);  // each keeps its capacity: no allocation per batch
-            post = !ready_.empty() && !scheduled_;
+            post = wake && !ready_.empty() && !scheduled_;
             scheduled_ = scheduled_ || post;
         }
-        filling_ = {};
+        if (wake) {
+            unwoken_ = 0;
+            unwokenCost_ = 0;
+        }
         std::size_t freed = 0;
         for (Filled& batch : freeing_) {
             freed += batch.cost;
             // The packets are freed here, on the thread that made them; a batch's storage
-            // is kept for the next one.
+            // is kept for the batches to come.
             batch.items.clear();
-            if (filling_.items.capacity() < batch.items.capacity()) {
-                filling_.items.swap(batch.items);
+            if (spare_.size() < kSpareBatches) {
+                spare_.push_back(std::move(batch.items));
             }
         }
         freeing_.clear();
-        bytes_.fetch_sub(freed, std::memory_order_relaxed);
+        filling_ = {};
+        if (!spare_.empty()) {
+            filling_.items = std::move(spare_.back());
+            spare_.pop_back();
+        }
+        bytes_ -= freed;
         return post;
     }
 
     // Main thread. Up to `limit` packets in arrival order, valid until the next call;
     // `more` is false when none were left. When none remain, the next batch schedules a
     // new task; otherwise the caller must post one.
-    std::span<const Item> take(std::size_t limit, bool& more) {
+    std::span<Item> take(std::size_t limit, bool& more) {
         if (next_ == current_.items.size() && !refill()) {
             more = false;
             return {};
@@ -173,26 +195,42 @@ public:
         const std::size_t first = next_;
         next_ = std::min(current_.items.size(), next_ + limit);
         more = true;  // the rest of this batch, or a look for the next
-        return std::span<const Item>(current_.items).subspan(first, next_ - first);
+        return std::span<Item>(current_.items).subspan(first, next_ - first);
     }
 
 private:
     static constexpr std::size_t kBudget = std::size_t{16} << 20U;
+    // Emptied batch vectors kept for reuse: a few batches are in flight at a time, and each
+    // holds at most one read's datagrams (64), so what is kept stays small.
+    static constexpr std::size_t kSpareBatches = 4;
+    // Packets handed over, during a run of reads, before the main thread is woken for them.
+    static constexpr std::size_t kWakeEvery = 256;
 
     struct Filled {
         Batch items;
         std::size_t cost = 0;
     };
 
-    std::mutex mutex_;
+    // What each thread works on alone lies on cache lines of its own, so that adding a packet
+    // on the listener's core and taking one in on the main thread's never pull the same line
+    // back and forth.
+    static constexpr std::size_t kCacheLine = 64;
+
+    // Both threads, under the lock.
+    alignas(kCacheLine) std::mutex mutex_;
     std::deque<Filled> ready_;    // handed over, not yet taken
     std::vector<Filled> spent_;   // taken in, to be freed by the listener
     bool scheduled_ = false;
-    std::atomic<std::size_t> bytes_ = 0;  // of the batches handed over and not yet freed
-    Filled filling_;   // listener thread only
-    std::vector<Filled> freeing_;  // listener thread only
-    Filled current_;   // main thread only
-    std::size_t next_ = 0;  // main thread only: the first packet of current_ not yet taken
+    // Listener thread only.
+    alignas(kCacheLine) std::size_t bytes_ = 0;  // of the batches handed over and not yet freed
+    Filled filling_;
+    std::vector<Filled> freeing_;
+    std::vector<Batch> spare_;     // emptied, with their capacity
+    std::size_t unwoken_ = 0;      // packets handed over since the last wake-up was due
+    std::size_t unwokenCost_ = 0;  // and their cost
+    // Main thread only.
+    alignas(kCacheLine) Filled current_;
+    std::size_t next_ = 0;  // the first packet of current_ not yet taken
 
     // Main thread: hands the batch taken in back and takes the next one, if any.
     bool refill() {
@@ -221,8 +259,8 @@ void WeatherModel::connect() {
             inbox->put(std::move(*packet), address);
         }
     });
-    listener_->setDrained([weak, inbox, weakQueue = std::weak_ptr(queue_)] {
-        if (!inbox->schedule()) {
+    listener_->setDrained([weak, inbox, weakQueue = std::weak_ptr(queue_)](bool more) {
+        if (!inbox->schedule(more)) {
             return;
         }
         if (const auto queue = weakQueue.lock()) {
@@ -251,7 +289,7 @@ void WeatherModel::deliver(const std::weak_ptr<WeatherModel>& weak,
     bool changedHubs = false;
     bool more = true;
     while (more && std::chrono::steady_clock::now() - start < kTimeBudget) {
-        for (const Inbox::Item& item : inbox->take(kChunk, more)) {
+        for (Inbox::Item& item : inbox->take(kChunk, more)) {
             const WeatherStation* station = nullptr;
             const Admitted admitted = model->take(item.packet, item.address, &station);
             changedHubs = changedHubs || admitted == Admitted::Hub;
@@ -435,7 +473,7 @@ void WeatherModel::callChanged() const {
     }
 }
 
-WeatherModel::Admitted WeatherModel::take(const DecodedPacket& packet, const std::string& address,
+WeatherModel::Admitted WeatherModel::take(DecodedPacket& packet, const std::string& address,
                                            const WeatherStation** station) {
     ++packetsTaken_;
     if (!tickScheduled_ || scheduledIndex_ > lastTickIndex_ + 1) {
@@ -445,10 +483,10 @@ WeatherModel::Admitted WeatherModel::take(const DecodedPacket& packet, const std
         return Admitted::None;
     }
     const std::string& serial = *packet.serial;
-    if (packet.type == "hub_status") {
+    if (packet.type == "hub_status"sv) {
         // Hubs are capped like stations, so a flood of made-up serials cannot grow memory.
         if (hubs_.size() < kMaxHubs || hubs_.contains(serial)) {
-            hubs_.insert_or_assign(serial, packet.text);
+            std::swap(hubs_[serial], packet.text);
             return Admitted::Hub;
         }
         return Admitted::None;
@@ -468,7 +506,7 @@ WeatherModel::Admitted WeatherModel::take(const DecodedPacket& packet, const std
     }
     const std::optional<TimePoint> observationBefore = found->second.observationTime;
     const std::optional<TimePoint> strikeBefore = found->second.lightningTime;
-    PacketParser::apply(packet, found->second, address, now());
+    PacketParser::applyTaking(packet, found->second, address, now());
     record(packet, found->second, observationBefore, strikeBefore);
     alerts_.packet(found->second, packet.type, alertContext());
     *station = &found->second;
@@ -477,7 +515,8 @@ WeatherModel::Admitted WeatherModel::take(const DecodedPacket& packet, const std
 
 void WeatherModel::ingest(const DecodedPacket& packet, const std::string& address) {
     const WeatherStation* station = nullptr;
-    const Admitted admitted = take(packet, address, &station);
+    DecodedPacket taken = packet;
+    const Admitted admitted = take(taken, address, &station);
     if (admitted == Admitted::None) {
         return;
     }
@@ -509,7 +548,7 @@ std::size_t WeatherModel::storedBytes() const {
             bytes += text.size();
         }
         const auto device = station.packets.find("device_status");
-        if (device == station.packets.end() || &device->second.bytes() != &station.device.bytes()) {
+        if (device == station.packets.end() || device->second.bytes().data() != station.device.bytes().data()) {
             bytes += station.device.size();
         }
     }
@@ -642,9 +681,9 @@ UnitChoices WeatherModel::units() const {
 
 void WeatherModel::record(const DecodedPacket& packet, const WeatherStation& station,
                           std::optional<TimePoint> observationBefore, std::optional<TimePoint> strikeBefore) {
-    if (packet.type == "obs_st" && station.observationTime != observationBefore) {
+    if (packet.type == "obs_st"sv && station.observationTime != observationBefore) {
         histories_[station.id].recordObservation(now(), station.observation);
-    } else if (packet.type == "evt_strike" && station.lightningTime &&
+    } else if (packet.type == "evt_strike"sv && station.lightningTime &&
                station.lightningTime != strikeBefore) {
         histories_[station.id].recordStrike(now(), station.lightningDistance.value_or(std::nan("")));
     }

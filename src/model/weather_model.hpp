@@ -198,8 +198,10 @@ private:
     static void deliver(const std::weak_ptr<WeatherModel>& weak, const std::shared_ptr<Inbox>& inbox,
                         const std::weak_ptr<MainQueue>& queue);
     // ingest without the announcements and the diagnostic file, which a delivered batch
-    // makes once for all its packets.
-    Admitted take(const DecodedPacket& packet, const std::string& address,
+    // makes once for all its packets. The packet's text is moved into the model, and the
+    // text it replaces is left in `packet.text`: a delivered packet goes back to the
+    // listener's thread, which made both and frees them there.
+    Admitted take(DecodedPacket& packet, const std::string& address,
                   const WeatherStation** station);
     void writeDiagnostics(const WeatherStation& station);
     void connect();

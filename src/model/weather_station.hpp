@@ -31,6 +31,7 @@ struct WeatherStation {
     Numbers observation;  // latest "obs_st" row, all positions
     Numbers rapid;        // latest "rapid_wind" "ob"
     JsonText device;      // latest "device_status", whole
+    OptionalNumber voltage;  // its "voltage", when a finite number
     // Packet type -> the latest packet of that type, whole. At most 64 KiB each: the
     // largest datagram decoding accepts.
     std::map<std::string, JsonText> packets;

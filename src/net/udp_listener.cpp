@@ -88,7 +88,7 @@ private:
         int fd;
     };
     // What one drain read: datagrams, and their bytes.
-    struct Drained {
+    struct DrainCount {
         std::size_t datagrams = 0;
         std::size_t bytes = 0;
     };
@@ -117,7 +117,7 @@ private:
                 return;
             }
             if (socket >= 0 && (fds[1].revents & POLLIN) != 0) {
-                const Drained drained = drain(socket, batch);
+                const DrainCount drained = drain(socket, batch);
                 const auto now = Clock::now();
                 pace(drained, now - lastDrain);
                 lastDrain = now;
@@ -133,7 +133,7 @@ private:
     // the pause at once. Large datagrams are read at once too: the buffer the kernel granted
     // (often far less than asked for) may hold only a few of them, and what does not fit is
     // dropped, the real station's packets with the rest.
-    void pace(Drained drained, Clock::duration sinceLastDrain) const {
+    void pace(DrainCount drained, Clock::duration sinceLastDrain) const {
         constexpr auto kMaxPause = std::chrono::microseconds(2000);
         constexpr std::size_t kGather = 32;
         // What the kernel charges a datagram beyond its bytes, roughly, for the estimate.
@@ -204,15 +204,16 @@ private:
     // Reads batches until the socket is empty, an error occurs or a command waits. A batch
     // that comes back short means the socket held no more at that moment, so the worker
     // returns to poll() instead of asking again.
-    Drained drain(int socket, Batch& batch) const {
-        Drained read;
+    DrainCount drain(int socket, Batch& batch) const {
+        DrainCount read;
+        bool reportedMore = false;  // the last report said that reading goes on
         while (!pending_.load(std::memory_order_acquire)) {
             for (std::size_t i = 0; i < kBatch; ++i) {
                 batch.messages[i].msg_hdr.msg_namelen = sizeof batch.senders[i];
             }
             const int count = recvmmsg(socket, batch.messages.data(), kBatch, MSG_DONTWAIT, nullptr);
             if (count <= 0) {
-                return read;
+                break;
             }
             read.datagrams += static_cast<std::size_t>(count);
             const auto receive = callback(&UDPListener::receive);
@@ -231,15 +232,23 @@ private:
                 }
                 (*receive)({batch.bytes.get() + i * kBufferSize, length}, lastAddress_);
             }
-            if (const auto drained = callback(&UDPListener::drained);
-                drained && *drained && !listener_.expired()) {
-                (*drained)();
-            }
-            if (static_cast<std::size_t>(count) < kBatch) {
+            const bool more = static_cast<std::size_t>(count) == kBatch && !pending_.load(std::memory_order_acquire);
+            reportDrained(more);
+            reportedMore = more;
+            if (!more) {
                 return read;
             }
         }
+        if (reportedMore) {
+            reportDrained(false);
+        }
         return read;
+    }
+
+    void reportDrained(bool more) const {
+        if (const auto drained = callback(&UDPListener::drained); drained && *drained && !listener_.expired()) {
+            (*drained)(more);
+        }
     }
 
     // One of the listener's callbacks, or null once the listener is gone. The listener is
@@ -342,14 +351,13 @@ std::shared_ptr<const UDPListener::Receive> UDPListener::receive() const {
     return receive_;
 }
 
-void UDPListener::setDrained(std::function<void()> drained) {
-    auto shared = drained ? std::make_shared<const std::function<void()>>(std::move(drained))
-                          : nullptr;
+void UDPListener::setDrained(Drained drained) {
+    auto shared = drained ? std::make_shared<const Drained>(std::move(drained)) : nullptr;
     const std::lock_guard lock(receiveMutex_);
     drained_ = std::move(shared);
 }
 
-std::shared_ptr<const std::function<void()>> UDPListener::drained() const {
+std::shared_ptr<const UDPListener::Drained> UDPListener::drained() const {
     const std::lock_guard lock(receiveMutex_);
     return drained_;
 }

@@ -58,8 +58,12 @@ public:
 
     // Called on the worker thread after each batch of reads (up to 64 datagrams, fewer when
     // the socket held fewer), after the receive calls of that batch. Lets a receiver hand
-    // on a batch in one piece.
-    void setDrained(std::function<void()> drained);
+    // on a batch in one piece. `more` is true when the batch was full and the worker reads
+    // on at once; the end of a run of reads (the socket is empty, or a command waits) is
+    // always reported with `more` false, if need be by one more call after no new datagrams.
+    // So a receiver may wait for the end of a run before it wakes another thread.
+    using Drained = std::function<void(bool more)>;
+    void setDrained(Drained drained);
 
 private:
     class Worker;
@@ -67,7 +71,7 @@ private:
 
     explicit UDPListener(std::uint16_t port);
     [[nodiscard]] std::shared_ptr<const Receive> receive() const;
-    [[nodiscard]] std::shared_ptr<const std::function<void()>> drained() const;
+    [[nodiscard]] std::shared_ptr<const Drained> drained() const;
 
     std::uint16_t port_;
     std::uint16_t boundPort_ = 0;
@@ -76,7 +80,7 @@ private:
 
     mutable std::mutex receiveMutex_;
     std::shared_ptr<const Receive> receive_;
-    std::shared_ptr<const std::function<void()>> drained_;
+    std::shared_ptr<const Drained> drained_;
 };
 
 }  // namespace skerrow

@@ -192,6 +192,35 @@ TEST(PacketParser, ReadsWhatTheTreeReads) {
     }
 }
 
+// The battery voltage is read with the packet, so that taking a device status in never
+// parses its text again; both readers agree.
+TEST(PacketParser, ReadsTheDeviceVoltageOnEitherRoad) {
+    const std::pair<std::string, OptionalNumber> cases[] = {
+        {R"("voltage":2.61)", 2.61},
+        {R"("voltage":3)", 3.0},
+        {R"("voltage":"2.6")", std::nullopt},
+        {R"("voltage":true)", std::nullopt},
+        {R"("voltage":null)", std::nullopt},
+        {R"("rssi":-60)", std::nullopt},
+        {R"("voltage":2.1,"voltage":2.7)", 2.7},
+        {R"("voltage":18446744073709551616)", 18446744073709551616.0},  // the tree's road
+    };
+    for (const auto& [members, voltage] : cases) {
+        SCOPED_TRACE(members);
+        const std::string text = R"({"type":"device_status","serial_number":"ST-1",)" + members + "}";
+        const auto packet = PacketParser::read({reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+        ASSERT_TRUE(packet);
+        EXPECT_EQ(packet->voltage, voltage);
+        EXPECT_EQ(PacketParser::reduce(Json::parse(text)).voltage, voltage);
+        WeatherStation station{.id = "ST-1", .voltage = 2.0};
+        PacketParser::apply(*packet, station, "10.0.0.2", kNow);
+        EXPECT_EQ(station.voltage, voltage);
+    }
+    // Other types carry none.
+    EXPECT_EQ(PacketParser::reduce(Json::parse(R"({"type":"hub_status","serial_number":"HB-1","voltage":2.6})")).voltage,
+              std::nullopt);
+}
+
 TEST(PacketParser, KeepsBooleansApartFromNumbers) {
     const auto packet = decode(R"({"type":"device_status","serial_number":"ST-1","debug":true,"n":1})");
     ASSERT_TRUE(packet);
@@ -349,6 +378,28 @@ TEST_F(PacketApplication, DeviceStatusReplacesTheWholeRecord) {
     apply(R"({"type":"device_status","serial_number":"ST-1","voltage":2.7,"rssi":-60})");
     apply(R"({"type":"device_status","serial_number":"ST-1","voltage":2.6})");
     EXPECT_EQ(station.device, Json::parse(R"({"type":"device_status","serial_number":"ST-1","voltage":2.6})"));
+}
+
+// applyTaking stores what apply stores, and hands back the text it replaced.
+TEST_F(PacketApplication, TakingTheTextLeavesTheReplacedOneInThePacket) {
+    const auto read = [](const std::string& text) {
+        return *PacketParser::read({reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+    };
+    const std::string first = R"({"type":"device_status","serial_number":"ST-1","voltage":2.7})";
+    const std::string second = R"({"type":"device_status","serial_number":"ST-1","voltage":2.5})";
+    DecodedPacket packet = read(first);
+    PacketParser::applyTaking(packet, station, "10.0.0.2", kNow);
+    EXPECT_EQ(packet.text.bytes(), "{}");  // nothing was there before
+    DecodedPacket next = read(second);
+    PacketParser::applyTaking(next, station, "10.0.0.3", kNow + 1);
+    EXPECT_EQ(next.text.bytes(), first);
+    EXPECT_EQ(station.packets["device_status"].bytes(), second);
+    EXPECT_EQ(station.device.bytes().data(), station.packets["device_status"].bytes().data());  // shared
+
+    WeatherStation copied{.id = "ST-1"};
+    PacketParser::apply(read(first), copied, "10.0.0.2", kNow);
+    PacketParser::apply(read(second), copied, "10.0.0.3", kNow + 1);
+    EXPECT_EQ(copied, station);
 }
 
 TEST_F(PacketApplication, KeepsThePrettySortedTextOfTheLatestPacketOfEachType) {

@@ -484,6 +484,15 @@ TEST_F(WeatherModelTest, DatagramsArriveWholeAndInOrderAcrossBatches) {
     }
     EXPECT_EQ(model->packetsTaken(), static_cast<std::uint64_t>(kPackets));
     EXPECT_EQ(model->stations().at("ST-1").rainStart, kPackets);  // the last one read came last
+    EXPECT_EQ(model->stations().at("ST-1").packets.at("evt_precip").bytes(),
+              R"({"type":"evt_precip","serial_number":"ST-1","evt":[200]})");
+
+    // The texts a delivered packet replaces go back with it; the latest stays.
+    const std::string hub = R"({"type":"hub_status","serial_number":"HB-1","seq":)";
+    ASSERT_TRUE(sender.send(hub + "1}"));
+    ASSERT_TRUE(sender.send(hub + "2}"));
+    ASSERT_TRUE(queue->runUntil([&] { return model->packetsTaken() == kPackets + 2U; }));
+    EXPECT_EQ(model->hubs().at("HB-1").bytes(), hub + "2}");
 }
 
 // ---- diagnostic output ----------------------------------------------------------------

@@ -85,7 +85,7 @@ TEST_F(UDPListenerTest, DrainsABurstInOrderAndAnEmptyDatagramStallsNothing) {
 TEST_F(UDPListenerTest, ReportsTheEndOfEachBurstAfterItsDatagrams) {
     Inbox<std::size_t> drains;  // datagrams delivered when each drain ended
     auto listener = listen();
-    listener->setDrained([&] { drains.put(inbox.size()); });
+    listener->setDrained([&](bool) { drains.put(inbox.size()); });
     UdpSender sender(listener->boundPort());
     ASSERT_TRUE(sender.send("a"));
     ASSERT_TRUE(drains.waitFor(1));
@@ -123,8 +123,12 @@ TEST_F(UDPListenerTest, SocketIsClosedOnExec) {
 
 TEST_F(UDPListenerTest, ReadsBurstsLargerThanOneBatchWhole) {
     Inbox<std::size_t> drains;
+    Inbox<bool> more;
     auto listener = listen();
-    listener->setDrained([&] { drains.put(inbox.size()); });
+    listener->setDrained([&](bool reading) {
+        more.put(reading);
+        drains.put(inbox.size());
+    });
     UdpSender sender(listener->boundPort());
     constexpr int kBurst = 150;  // more than two batches of 64
     for (int i = 0; i < kBurst; ++i) {
@@ -136,12 +140,19 @@ TEST_F(UDPListenerTest, ReadsBurstsLargerThanOneBatchWhole) {
     for (int i = 0; i < kBurst; ++i) {
         ASSERT_EQ(items[static_cast<std::size_t>(i)].bytes.size(), static_cast<std::size_t>(1 + i % 7));
     }
-    // Every batch is reported once, after its datagrams: never more than 64 apart.
+    // Every batch is reported once, after its datagrams: never more than 64 apart. Only a
+    // full batch says that reading goes on, and the end of the run says that it ended.
     std::size_t previous = 0;
-    for (const std::size_t end : drains.items()) {
-        EXPECT_LE(end - previous, 64U);
-        previous = end;
+    const auto drainsSeen = drains.items();
+    const auto moreSeen = more.items();
+    for (std::size_t i = 0; i < drainsSeen.size(); ++i) {
+        EXPECT_LE(drainsSeen[i] - previous, 64U);
+        if (moreSeen[i]) {
+            EXPECT_EQ(drainsSeen[i] - previous, 64U);
+        }
+        previous = drainsSeen[i];
     }
+    EXPECT_FALSE(moreSeen.back());
 }
 
 TEST_F(UDPListenerTest, SecondStartOpensNoSecondSocket) {
@@ -224,7 +235,7 @@ TEST(UDPListenerDeathTest, SocketFailureIsEio) {
 TEST_F(UDPListenerTest, DropsDatagramsWhileNoCallbackIsSet) {
     Inbox<int> drains;
     auto listener = listen();
-    listener->setDrained([&] { drains.put(1); });
+    listener->setDrained([&](bool) { drains.put(1); });
     listener->setReceive(nullptr);
     UdpSender sender(listener->boundPort());
     ASSERT_TRUE(sender.send("dropped"));

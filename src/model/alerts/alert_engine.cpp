@@ -73,9 +73,8 @@ void AlertEngine::packet(const WeatherStation& station, std::string_view type,
             evaluate(station.id, state, AlertKind::Rain, true, !state.observed(), context);
         }
     } else if (type == "device_status") {
-        const Json volts = station.device["voltage"];
-        if (volts.is_number() && std::isfinite(volts.get<double>())) {
-            voltage(station.id, state, volts.get<double>(), !state.observed(), context);
+        if (station.voltage) {
+            voltage(station.id, state, *station.voltage, !state.observed(), context);
         }
     }
     flush(context);
