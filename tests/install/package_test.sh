@@ -36,9 +36,10 @@ echo "built $(basename "$deb") ($(du -k "$deb" | cut -f1) KiB) in $((SECONDS - s
 
 depends=$(dpkg-deb --field "$deb" Depends)
 echo "Depends: $depends"
-for library in libqt6widgets6 libqt6network6 libicu72 libc6; do
+for library in libqt6widgets6 libqt6dbus6 libicu72 libc6; do
   [[ $depends == *"$library"* ]] || fail "Depends does not name $library"
 done
+[[ $depends != *libqt6network6* ]] || fail "Depends names libqt6network6, which Skerrow no longer links"
 contents=$(dpkg-deb --contents "$deb")
 for path in ./usr/bin/skerrow ./usr/bin/skerrow-hub-sim ./usr/share/applications/com.pellbrook.Skerrow.desktop \
     ./usr/share/man/man1/skerrow.1.gz ./usr/lib/systemd/user/skerrow.service \
