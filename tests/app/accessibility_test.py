@@ -146,8 +146,12 @@ def label_of(node):
 
 
 def find_all(window, wanted_role, name=None):
-    return [n for n, _ in walk(window)
-            if role(n) == wanted_role and showing(n) and (name is None or label_of(n) == name)]
+    def matches(node):
+        try:
+            return role(node) == wanted_role and showing(node) and (name is None or label_of(node) == name)
+        except Exception:  # an object that went away while the tree was read
+            return False
+    return [n for n, _ in walk(window) if matches(n)]
 
 
 def find(window, wanted_role, name):
