@@ -136,7 +136,7 @@ public:
             return;
         }
         filling_.cost += cost;
-        filling_.items.emplace_back(std::move(packet), std::string(address));
+        filling_.items.push_back(Item{std::move(packet), std::string(address)});
     }
 
     // Listener thread, after a batch; `more` when the listener reads on at once. Hands the
