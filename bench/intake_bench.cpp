@@ -2,7 +2,7 @@
 // Loss-free intake side by side: datagrams from the hub simulator (the hub's usual mix,
 // three stations) over loopback into each contender, at a ladder of rates, each contender
 // on one receiving core and the sender on another:
-//   skerrow      the real pipeline: listener thread, decoding, Qt main queue, ingest
+//   skerrow      the real pipeline: listener thread, Qt main queue, decoding, ingest
 //   c++ state    one thread: recvmmsg, decoding with the same checks, the latest packet kept
 //   c++ +print   the same, also making the sorted, indented text of every packet
 //   python       recv, json.loads, a dict update (bench/minimal_listener.py)
@@ -11,14 +11,15 @@
 // it fell more than 3 % behind); "lost" counts what the kernel or the program dropped.
 // Then the model's memory under a flood of made-up serial numbers.
 //
-// usage: SKERROW_BENCH_RECEIVER_CPU=2 SKERROW_BENCH_SENDER_CPU=3 build/bench/intake_bench
-//        [SECONDS_PER_RATE] [CONTENDER...]
+// usage: SKERROW_BENCH_RECEIVER_CPU=2 SKERROW_BENCH_SENDER_CPU=3 [SKERROW_BENCH_RATES=400000,450000]
+//        build/bench/intake_bench [SECONDS_PER_RATE] [CONTENDER...]
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QTimer>
 #include <chrono>
 #include <ctime>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <string>
@@ -223,8 +224,16 @@ int main(int argc, char** argv) {
         {"python", [&](double rate, bench::Offered& o) { return scriptIntake("python3 " + here + "/minimal_listener.py", rate, seconds, o); }},
         {"node", [&](double rate, bench::Offered& o) { return scriptIntake("node " + here + "/minimal_listener.js", rate, seconds, o); }},
     };
-    const double rates[] = {25'000, 50'000, 75'000, 100'000, 125'000, 150'000, 200'000, 250'000, 300'000,
-                            350'000, 400'000, 450'000, 500'000, 600'000, 700'000, 800'000, 1'000'000};
+    std::vector<double> rates = {25'000, 50'000, 75'000, 100'000, 125'000, 150'000, 200'000, 250'000, 300'000,
+                                 350'000, 400'000, 450'000, 500'000, 600'000, 700'000, 800'000, 1'000'000};
+    if (const char* only = std::getenv("SKERROW_BENCH_RATES")) {  // "400000,450000": these steps only
+        rates.clear();
+        for (const char* at = only; *at != '\0';) {
+            char* end = nullptr;
+            rates.push_back(std::strtod(at, &end));
+            at = *end == ',' ? end + 1 : end + std::strlen(end);
+        }
+    }
     std::printf("receiver cpu %s, sender cpu %s, %.1f s per rate, the hub's usual mix\n",
                 receiverCpus().empty() ? "any" : receiverCpus().c_str(),
                 std::getenv("SKERROW_BENCH_SENDER_CPU") ? std::getenv("SKERROW_BENCH_SENDER_CPU") : "any", seconds);

@@ -289,11 +289,6 @@ std::optional<DecodedPacket> readByTree(std::string_view json) {
 
 }  // namespace
 
-std::size_t DecodedPacket::footprint() const {
-    return sizeof(DecodedPacket) + text.size() + values.capacity() * sizeof(OptionalNumber) +
-           type.capacity() + (serial ? serial->capacity() : 0) + (hub ? hub->capacity() : 0);
-}
-
 std::optional<DecodedPacket> PacketParser::read(std::span<const std::uint8_t> data) {
     if (data.size() > kMaxDatagramSize) {
         return std::nullopt;

@@ -13,9 +13,8 @@
 
 namespace skerrow {
 
-// A datagram that decoding accepted, reduced to what ingest and apply use. Made on the
-// listener's thread and handed to the main thread, where freeing it costs a few
-// deallocations whatever the datagram held: the packet stays one compact text.
+// A datagram that decoding accepted, reduced to what ingest and apply use. Freeing it costs
+// a few deallocations whatever the datagram held: the packet stays one compact text.
 struct DecodedPacket {
     std::string type;  // empty only when reduced from a tree without a text "type"
     std::optional<std::string> serial;  // "serial_number" when it is text
@@ -27,9 +26,6 @@ struct DecodedPacket {
     OptionalNumber voltage;  // "voltage" of a "device_status", with the rules of number()
     JsonText text;  // the whole packet
     bool printable = true;  // false when `text` had to replace bytes that were not UTF-8
-
-    // Bytes this packet holds on the heap and inline, for budgets.
-    [[nodiscard]] std::size_t footprint() const;
 };
 
 // Stateless functions that turn the hub's datagrams into packets and fold packets into

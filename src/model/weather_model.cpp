@@ -2,6 +2,7 @@
 #include "model/weather_model.hpp"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <chrono>
 #include <deque>
@@ -103,47 +104,60 @@ void WeatherModel::readUnitPreferences() {
 
 WeatherModel::~WeatherModel() = default;  // releasing the listener stops it
 
-// Decoded packets on their way from the listener's thread to the main thread, handed over
-// a whole batch at a time: the listener fills a batch of its own while it reads datagrams,
-// and after the read passes it on under one lock, asking for one delivery task unless one
-// is already on its way. So a busy network costs one lock and one main-queue task per batch
-// or fewer, not one lock per packet. Order is kept: packets reach ingest in the order they
-// were read.
+// Datagrams on their way from the listener's thread to the main thread, as read, handed over
+// a whole batch at a time: the listener copies each datagram into a batch of its own while
+// it reads, and after the read passes the batch on under one lock, asking for one delivery
+// task unless one is already on its way. So a busy network costs one lock and one main-queue
+// task per batch or fewer, not one lock per packet. Order is kept: datagrams reach decoding
+// and ingest in the order they were read.
 //
-// The packets are made on the listener's thread, and that is where they are freed: the
-// main thread hands each batch it has taken in back, and the listener drops the batches at
-// its next handover. The model takes each packet's text and leaves in its place the text it
-// replaces, which goes back with the packet: so the main thread frees nothing the listener
-// made, and a text's reference count is never touched from both cores. A returned batch may
-// thus hold other texts than it was counted with, but only ones the model held until then,
-// within the model's own bounds.
+// Decoding happens on the main thread, where the packet is taken in and freed. Reading and
+// copying is about a third of the work a datagram costs, decoding most of the rest; decoded
+// on the listener's thread, a second core could take over only the smaller part. The listener
+// allocates nothing per datagram: a batch's storage goes back to it after the main thread has
+// read it, and is filled again.
 class WeatherModel::Inbox {
 public:
+    static constexpr std::size_t kAddressCapacity = 15;  // "255.255.255.255"
+    // One datagram of a batch: where its bytes are in the batch, and its sender.
     struct Item {
-        DecodedPacket packet;
-        std::string address;
-    };
-    using Batch = std::vector<Item>;
+        std::uint32_t offset = 0;
+        std::uint32_t size = 0;
+        std::array<char, kAddressCapacity> address{};  // dotted-decimal
+        std::uint8_t addressSize = 0;
 
-    // Listener thread. A packet that finds the inbox full is dropped, as the kernel drops
+        [[nodiscard]] std::string_view sender() const { return {address.data(), addressSize}; }
+    };
+    // What take() hands out: a datagram's bytes and its sender, valid until the next take().
+    struct Datagram {
+        std::span<const std::uint8_t> bytes;
+        std::string_view address;
+    };
+
+    // Listener thread. A datagram that finds the inbox full is dropped, as the kernel drops
     // datagrams when the socket's buffer is full: a flood faster than the main thread can
     // take in must not grow memory without end. The budget holds a few seconds of the
-    // fastest flood of small packets that one core can read, counted until the listener
-    // frees the packets.
-    void put(DecodedPacket packet, std::string_view address) {
-        const std::size_t cost = packet.footprint() + sizeof(Item);
+    // fastest flood of small datagrams that one core can read, counted until the main thread
+    // has decoded them and handed their batch back.
+    void put(std::span<const std::uint8_t> datagram, std::string_view address) {
+        const std::size_t cost = datagram.size() + sizeof(Item);
         if (bytes_ + filling_.cost + cost > kBudget) {
             return;
         }
         filling_.cost += cost;
-        filling_.items.push_back(Item{std::move(packet), std::string(address)});
+        Item item{.offset = static_cast<std::uint32_t>(filling_.bytes.size()),
+                  .size = static_cast<std::uint32_t>(datagram.size())};
+        item.addressSize = static_cast<std::uint8_t>(std::min(address.size(), item.address.size()));
+        std::copy_n(address.begin(), item.addressSize, item.address.begin());
+        filling_.bytes.insert(filling_.bytes.end(), datagram.begin(), datagram.end());
+        filling_.items.push_back(item);
     }
 
     // Listener thread, after a batch; `more` when the listener reads on at once. Hands the
     // batch over; true when a delivery task must be posted: there is something to deliver,
     // no task is already on its way, and the read ended or enough was handed over since
     // the last wake-up that the main thread should start on it meanwhile. So a flood wakes
-    // the main thread once per run of reads or per kWakeEvery packets, not after each batch
+    // the main thread once per run of reads or per kWakeEvery datagrams, not after each batch
     // of 64: where the two threads share a core, each wake-up is two thread switches.
     bool schedule(bool more) {
         bool post = false;
@@ -156,7 +170,7 @@ public:
                 bytes_ += filling_.cost;
                 ready_.push_back(std::move(filling_));
             }
-            freeing_.swap(spent_);  // each keeps its capacity: no allocation per batch
+            returning_.swap(spent_);  // each keeps its capacity: no allocation per batch
             post = wake && !ready_.empty() && !scheduled_;
             scheduled_ = scheduled_ || post;
         }
@@ -164,30 +178,32 @@ public:
             unwoken_ = 0;
             unwokenCost_ = 0;
         }
-        std::size_t freed = 0;
-        for (Filled& batch : freeing_) {
-            freed += batch.cost;
-            // The packets are freed here, on the thread that made them; a batch's storage
-            // is kept for the batches to come.
+        std::size_t returned = 0;
+        for (Filled& batch : returning_) {
+            returned += batch.cost;
+            // A batch's storage is kept for the batches to come, unless a flood of large
+            // datagrams made it large: that is freed here, on the thread that made it.
             batch.items.clear();
-            if (spare_.size() < kSpareBatches) {
-                spare_.push_back(std::move(batch.items));
+            batch.bytes.clear();
+            batch.cost = 0;
+            if (spare_.size() < kSpareBatches && batch.bytes.capacity() <= kKeptBatchBytes) {
+                spare_.push_back(std::move(batch));
             }
         }
-        freeing_.clear();
+        returning_.clear();
         filling_ = {};
         if (!spare_.empty()) {
-            filling_.items = std::move(spare_.back());
+            filling_ = std::move(spare_.back());
             spare_.pop_back();
         }
-        bytes_ -= freed;
+        bytes_ -= returned;
         return post;
     }
 
-    // Main thread. Up to `limit` packets in arrival order, valid until the next call;
+    // Main thread. Up to `limit` datagrams in arrival order, valid until the next call;
     // `more` is false when none were left. When none remain, the next batch schedules a
     // new task; otherwise the caller must post one.
-    std::span<Item> take(std::size_t limit, bool& more) {
+    std::span<const Datagram> take(std::size_t limit, bool& more) {
         if (next_ == current_.items.size() && !refill()) {
             more = false;
             return {};
@@ -195,42 +211,52 @@ public:
         const std::size_t first = next_;
         next_ = std::min(current_.items.size(), next_ + limit);
         more = true;  // the rest of this batch, or a look for the next
-        return std::span<Item>(current_.items).subspan(first, next_ - first);
+        taken_.clear();
+        for (std::size_t i = first; i < next_; ++i) {
+            const Item& item = current_.items[i];
+            taken_.push_back({std::span<const std::uint8_t>(current_.bytes).subspan(item.offset, item.size),
+                              item.sender()});
+        }
+        return taken_;
     }
 
 private:
     static constexpr std::size_t kBudget = std::size_t{16} << 20U;
-    // Emptied batch vectors kept for reuse: a few batches are in flight at a time, and each
-    // holds at most one read's datagrams (64), so what is kept stays small.
+    // Emptied batches kept for reuse: a few batches are in flight at a time, and each holds
+    // at most one read's datagrams (64), so what is kept stays small; a batch that held
+    // large datagrams is not kept.
     static constexpr std::size_t kSpareBatches = 4;
-    // Packets handed over, during a run of reads, before the main thread is woken for them.
+    static constexpr std::size_t kKeptBatchBytes = std::size_t{256} << 10U;
+    // Datagrams handed over, during a run of reads, before the main thread is woken for them.
     static constexpr std::size_t kWakeEvery = 256;
 
     struct Filled {
-        Batch items;
+        std::vector<Item> items;
+        std::vector<std::uint8_t> bytes;  // the datagrams, one after another
         std::size_t cost = 0;
     };
 
-    // What each thread works on alone lies on cache lines of its own, so that adding a packet
-    // on the listener's core and taking one in on the main thread's never pull the same line
-    // back and forth.
+    // What each thread works on alone lies on cache lines of its own, so that adding a
+    // datagram on the listener's core and taking one in on the main thread's never pull the
+    // same line back and forth.
     static constexpr std::size_t kCacheLine = 64;
 
     // Both threads, under the lock.
     alignas(kCacheLine) std::mutex mutex_;
     std::deque<Filled> ready_;    // handed over, not yet taken
-    std::vector<Filled> spent_;   // taken in, to be freed by the listener
+    std::vector<Filled> spent_;   // taken in, to go back to the listener
     bool scheduled_ = false;
     // Listener thread only.
-    alignas(kCacheLine) std::size_t bytes_ = 0;  // of the batches handed over and not yet freed
+    alignas(kCacheLine) std::size_t bytes_ = 0;  // of the batches handed over and not yet back
     Filled filling_;
-    std::vector<Filled> freeing_;
-    std::vector<Batch> spare_;     // emptied, with their capacity
-    std::size_t unwoken_ = 0;      // packets handed over since the last wake-up was due
+    std::vector<Filled> returning_;
+    std::vector<Filled> spare_;    // emptied, with their capacity
+    std::size_t unwoken_ = 0;      // datagrams handed over since the last wake-up was due
     std::size_t unwokenCost_ = 0;  // and their cost
     // Main thread only.
     alignas(kCacheLine) Filled current_;
-    std::size_t next_ = 0;  // the first packet of current_ not yet taken
+    std::size_t next_ = 0;  // the first datagram of current_ not yet taken
+    std::vector<Datagram> taken_;
 
     // Main thread: hands the batch taken in back and takes the next one, if any.
     bool refill() {
@@ -255,9 +281,7 @@ void WeatherModel::connect() {
     const std::weak_ptr<WeatherModel> weak = weak_from_this();
     auto inbox = std::make_shared<Inbox>();
     listener_->setReceive([inbox](std::span<const std::uint8_t> datagram, std::string_view address) {
-        if (auto packet = PacketParser::read(datagram)) {  // on the listener's thread
-            inbox->put(std::move(*packet), address);
-        }
+        inbox->put(datagram, address);  // on the listener's thread
     });
     listener_->setDrained([weak, inbox, weakQueue = std::weak_ptr(queue_)](bool more) {
         if (!inbox->schedule(more)) {
@@ -289,9 +313,13 @@ void WeatherModel::deliver(const std::weak_ptr<WeatherModel>& weak,
     bool changedHubs = false;
     bool more = true;
     while (more && std::chrono::steady_clock::now() - start < kTimeBudget) {
-        for (Inbox::Item& item : inbox->take(kChunk, more)) {
+        for (const Inbox::Datagram& datagram : inbox->take(kChunk, more)) {
+            auto packet = PacketParser::read(datagram.bytes);
+            if (!packet) {
+                continue;
+            }
             const WeatherStation* station = nullptr;
-            const Admitted admitted = model->take(item.packet, item.address, &station);
+            const Admitted admitted = model->take(*packet, datagram.address, &station);
             changedHubs = changedHubs || admitted == Admitted::Hub;
             latest = station != nullptr ? station : latest;
         }
@@ -452,7 +480,8 @@ Subscription WeatherModel::keepTicking() {
 
 void WeatherModel::releaseFreedMemory() {
     // After a burst, the decoded packets and the inbox's batches have been freed, but the
-    // allocator keeps the pages (in the listener thread's arena too) until told otherwise.
+    // allocator keeps the pages (the batches' in the listener thread's arena) until told
+    // otherwise.
     // Trimming takes long and holds the arenas' locks, so it waits until the burst is over
     // (a quiet tick after a busy one) and runs on the housekeeper's thread.
     constexpr std::uint64_t kBurst = 1000;
@@ -473,7 +502,7 @@ void WeatherModel::callChanged() const {
     }
 }
 
-WeatherModel::Admitted WeatherModel::take(DecodedPacket& packet, const std::string& address,
+WeatherModel::Admitted WeatherModel::take(DecodedPacket& packet, std::string_view address,
                                            const WeatherStation** station) {
     ++packetsTaken_;
     if (!tickScheduled_ || scheduledIndex_ > lastTickIndex_ + 1) {

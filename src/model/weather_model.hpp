@@ -28,8 +28,8 @@ namespace skerrow {
 // The application's one state: every station and hub heard since launch, the selection,
 // the unit flags, the error text and the refresh tick. Owns the listener.
 //
-// Main thread only, except that the listener decodes datagrams on its own thread and posts
-// each packet to the main queue. Every assignment of a published property notifies the
+// Main thread only, except that the listener reads datagrams on its own thread and hands
+// them over in batches, which the main queue decodes and takes in. Every assignment of a published property notifies the
 // observers (after the new value is stored); the narrower `changed` callback, which
 // refreshes the tray title, runs after each admitted station packet, each refresh tick and
 // each assignment of selectedID or fahrenheit.
@@ -199,10 +199,8 @@ private:
                         const std::weak_ptr<MainQueue>& queue);
     // ingest without the announcements and the diagnostic file, which a delivered batch
     // makes once for all its packets. The packet's text is moved into the model, and the
-    // text it replaces is left in `packet.text`: a delivered packet goes back to the
-    // listener's thread, which made both and frees them there.
-    Admitted take(DecodedPacket& packet, const std::string& address,
-                  const WeatherStation** station);
+    // text it replaces is left in `packet.text`.
+    Admitted take(DecodedPacket& packet, std::string_view address, const WeatherStation** station);
     void writeDiagnostics(const WeatherStation& station);
     void connect();
     void setError(std::optional<std::string> error);

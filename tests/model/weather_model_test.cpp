@@ -470,29 +470,35 @@ TEST_F(WeatherModelTest, DatagramsReachIngestThroughTheMainQueue) {
     EXPECT_EQ(queue->runPosted(), 1U);
 }
 
-// Many batches over the real socket: every packet arrives once and in order, whatever way
-// the listener's reads split them into batches.
+// Many batches over the real socket: every packet arrives once, whole and in order, whatever
+// way the listener's reads split them into batches, and whatever sizes share a batch.
 TEST_F(WeatherModelTest, DatagramsArriveWholeAndInOrderAcrossBatches) {
     test::UdpSender sender(model->listener().boundPort());
     constexpr int kPackets = 200;
+    const auto rain = [](int i) {
+        return R"({"type":"evt_precip","serial_number":"ST-1","evt":[)" + std::to_string(i) + "]}";
+    };
+    // Hub statuses of very different sizes among the small packets; each must come out
+    // byte for byte, not mixed with a neighbour's bytes.
+    const auto hub = [](int i) {
+        return R"({"type":"hub_status","serial_number":"HB-1","seq":)" + std::to_string(i) +
+               R"(,"pad":")" + std::string(static_cast<std::size_t>(i % 3 == 0 ? 60'000 : i), static_cast<char>('a' + i % 26)) +
+               R"("})";
+    };
+    std::uint64_t sent = 0;
     for (int i = 1; i <= kPackets; ++i) {
-        ASSERT_TRUE(sender.send(R"({"type":"evt_precip","serial_number":"ST-1","evt":[)" +
-                                std::to_string(i) + "]}"));
-        if (i % 50 == 0) {  // some interleaving of reads and deliveries
-            ASSERT_TRUE(queue->runUntil([&] { return model->packetsTaken() == static_cast<std::uint64_t>(i); }));
+        ASSERT_TRUE(sender.send(rain(i)));
+        ++sent;
+        if (i % 20 == 0) {
+            ASSERT_TRUE(sender.send(hub(i / 20)));
+            ++sent;
+            ASSERT_TRUE(queue->runUntil([&] { return model->packetsTaken() == sent; }));
+            EXPECT_EQ(model->hubs().at("HB-1").bytes(), hub(i / 20));
         }
     }
-    EXPECT_EQ(model->packetsTaken(), static_cast<std::uint64_t>(kPackets));
+    EXPECT_EQ(model->packetsTaken(), sent);
     EXPECT_EQ(model->stations().at("ST-1").rainStart, kPackets);  // the last one read came last
-    EXPECT_EQ(model->stations().at("ST-1").packets.at("evt_precip").bytes(),
-              R"({"type":"evt_precip","serial_number":"ST-1","evt":[200]})");
-
-    // The texts a delivered packet replaces go back with it; the latest stays.
-    const std::string hub = R"({"type":"hub_status","serial_number":"HB-1","seq":)";
-    ASSERT_TRUE(sender.send(hub + "1}"));
-    ASSERT_TRUE(sender.send(hub + "2}"));
-    ASSERT_TRUE(queue->runUntil([&] { return model->packetsTaken() == kPackets + 2U; }));
-    EXPECT_EQ(model->hubs().at("HB-1").bytes(), hub + "2}");
+    EXPECT_EQ(model->stations().at("ST-1").packets.at("evt_precip").bytes(), rain(kPackets));
 }
 
 // ---- diagnostic output ----------------------------------------------------------------
