@@ -119,10 +119,12 @@ WeatherModel::~WeatherModel() = default;  // releasing the listener stops it
 class WeatherModel::Inbox {
 public:
     static constexpr std::size_t kAddressCapacity = 15;  // "255.255.255.255"
-    // One datagram of a batch: where its bytes are in the batch, and its sender.
+    // One datagram of a batch: where its bytes are in the batch (or its own storage, for a
+    // large one), and its sender.
     struct Item {
         std::uint32_t offset = 0;
         std::uint32_t size = 0;
+        std::unique_ptr<std::uint8_t[]> own;  // a large datagram's bytes
         std::array<char, kAddressCapacity> address{};  // dotted-decimal
         std::uint8_t addressSize = 0;
 
@@ -138,19 +140,30 @@ public:
     // datagrams when the socket's buffer is full: a flood faster than the main thread can
     // take in must not grow memory without end. The budget holds a few seconds of the
     // fastest flood of small datagrams that one core can read, counted until the main thread
-    // has decoded them and handed their batch back.
+    // has decoded them and handed their batch back. Datagrams larger than any a hub sends
+    // get storage of their own, and together may hold only a small part of the budget: a
+    // flood of them can neither crowd out a station's small ones nor queue up much decoding
+    // ahead of them.
     void put(std::span<const std::uint8_t> datagram, std::string_view address) {
+        const bool large = datagram.size() > kLargeDatagram;
         const std::size_t cost = datagram.size() + sizeof(Item);
-        if (bytes_ + filling_.cost + cost > kBudget) {
+        if (bytes_ + filling_.cost + cost > kBudget ||
+            (large && largeBytes_ + filling_.largeCost + cost > kLargeBudget)) {
             return;
         }
         filling_.cost += cost;
-        Item item{.offset = static_cast<std::uint32_t>(filling_.bytes.size()),
-                  .size = static_cast<std::uint32_t>(datagram.size())};
+        Item item{.size = static_cast<std::uint32_t>(datagram.size())};
+        if (large) {
+            filling_.largeCost += cost;
+            item.own = std::make_unique_for_overwrite<std::uint8_t[]>(datagram.size());
+            std::copy(datagram.begin(), datagram.end(), item.own.get());
+        } else {
+            item.offset = static_cast<std::uint32_t>(filling_.bytes.size());
+            filling_.bytes.insert(filling_.bytes.end(), datagram.begin(), datagram.end());
+        }
         item.addressSize = static_cast<std::uint8_t>(std::min(address.size(), item.address.size()));
         std::copy_n(address.begin(), item.addressSize, item.address.begin());
-        filling_.bytes.insert(filling_.bytes.end(), datagram.begin(), datagram.end());
-        filling_.items.push_back(item);
+        filling_.items.push_back(std::move(item));
     }
 
     // Listener thread, after a batch; `more` when the listener reads on at once. Hands the
@@ -168,6 +181,7 @@ public:
             const std::lock_guard lock(mutex_);
             if (!filling_.items.empty()) {
                 bytes_ += filling_.cost;
+                largeBytes_ += filling_.largeCost;
                 ready_.push_back(std::move(filling_));
             }
             returning_.swap(spent_);  // each keeps its capacity: no allocation per batch
@@ -178,15 +192,16 @@ public:
             unwoken_ = 0;
             unwokenCost_ = 0;
         }
-        std::size_t returned = 0;
         for (Filled& batch : returning_) {
-            returned += batch.cost;
-            // A batch's storage is kept for the batches to come, unless a flood of large
-            // datagrams made it large: that is freed here, on the thread that made it.
+            bytes_ -= batch.cost;
+            largeBytes_ -= batch.largeCost;
+            // Large datagrams are freed here, on the thread that made them; a batch's storage
+            // is kept for the batches to come.
             batch.items.clear();
             batch.bytes.clear();
             batch.cost = 0;
-            if (spare_.size() < kSpareBatches && batch.bytes.capacity() <= kKeptBatchBytes) {
+            batch.largeCost = 0;
+            if (spare_.size() < kSpareBatches) {
                 spare_.push_back(std::move(batch));
             }
         }
@@ -196,7 +211,6 @@ public:
             filling_ = std::move(spare_.back());
             spare_.pop_back();
         }
-        bytes_ -= returned;
         return post;
     }
 
@@ -214,7 +228,8 @@ public:
         taken_.clear();
         for (std::size_t i = first; i < next_; ++i) {
             const Item& item = current_.items[i];
-            taken_.push_back({std::span<const std::uint8_t>(current_.bytes).subspan(item.offset, item.size),
+            taken_.push_back({item.own ? std::span<const std::uint8_t>(item.own.get(), item.size)
+                                       : std::span<const std::uint8_t>(current_.bytes).subspan(item.offset, item.size),
                               item.sender()});
         }
         return taken_;
@@ -222,18 +237,20 @@ public:
 
 private:
     static constexpr std::size_t kBudget = std::size_t{16} << 20U;
+    // A hub's datagrams are well under 2 KiB.
+    static constexpr std::size_t kLargeDatagram = 4096;
+    static constexpr std::size_t kLargeBudget = kBudget / 8;
     // Emptied batches kept for reuse: a few batches are in flight at a time, and each holds
-    // at most one read's datagrams (64), so what is kept stays small; a batch that held
-    // large datagrams is not kept.
+    // at most one read's datagrams (64), so what is kept stays small.
     static constexpr std::size_t kSpareBatches = 4;
-    static constexpr std::size_t kKeptBatchBytes = std::size_t{256} << 10U;
     // Datagrams handed over, during a run of reads, before the main thread is woken for them.
     static constexpr std::size_t kWakeEvery = 256;
 
     struct Filled {
         std::vector<Item> items;
-        std::vector<std::uint8_t> bytes;  // the datagrams, one after another
+        std::vector<std::uint8_t> bytes;  // the small datagrams, one after another
         std::size_t cost = 0;
+        std::size_t largeCost = 0;  // the part of `cost` that large datagrams make
     };
 
     // What each thread works on alone lies on cache lines of its own, so that adding a
@@ -248,6 +265,7 @@ private:
     bool scheduled_ = false;
     // Listener thread only.
     alignas(kCacheLine) std::size_t bytes_ = 0;  // of the batches handed over and not yet back
+    std::size_t largeBytes_ = 0;                 // and of their large datagrams
     Filled filling_;
     std::vector<Filled> returning_;
     std::vector<Filled> spare_;    // emptied, with their capacity

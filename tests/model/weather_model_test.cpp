@@ -6,8 +6,12 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -499,6 +503,55 @@ TEST_F(WeatherModelTest, DatagramsArriveWholeAndInOrderAcrossBatches) {
     EXPECT_EQ(model->packetsTaken(), sent);
     EXPECT_EQ(model->stations().at("ST-1").rainStart, kPackets);  // the last one read came last
     EXPECT_EQ(model->stations().at("ST-1").packets.at("evt_precip").bytes(), rain(kPackets));
+}
+
+// Whether the UDP socket bound to `port` holds no unread datagrams, as the kernel reports it.
+bool socketDrained(std::uint16_t port) {
+    std::ifstream table("/proc/net/udp");
+    std::string line;
+    std::getline(table, line);  // the heading
+    char wanted[8];
+    std::snprintf(wanted, sizeof wanted, ":%04X", static_cast<unsigned>(port));
+    while (std::getline(table, line)) {
+        std::istringstream fields(line);
+        std::string slot;
+        std::string local;
+        std::string remote;
+        std::string state;
+        std::string queues;  // tx_queue:rx_queue, in hexadecimal
+        fields >> slot >> local >> remote >> state >> queues;
+        if (local.ends_with(wanted)) {
+            return std::stoul(queues.substr(queues.find(':') + 1), nullptr, 16) == 0;
+        }
+    }
+    return false;
+}
+
+// A flood of datagrams larger than any a hub sends fills only a small part of the inbox, and
+// the station's small packet that comes behind it still gets in.
+TEST_F(WeatherModelTest, LargeDatagramsTakeOnlyASmallShareOfTheInbox) {
+    const std::uint16_t port = model->listener().boundPort();
+    test::UdpSender sender(port);
+    constexpr int kLarge = 60;  // 3.6 MB: more than the share large datagrams may take
+    for (int i = 0; i < kLarge; ++i) {
+        ASSERT_TRUE(sender.send(R"({"type":"hub_status","serial_number":"HB-)" + std::to_string(i) +
+                                R"(","pad":")" + std::string(60'000, 'x') + R"("})"));
+        // The kernel's buffer is not the limit here: the listener reads as they come.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!socketDrained(port) && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::yield();
+        }
+    }
+    ASSERT_TRUE(sender.send(observation("ST-00000001")));
+    // Nothing is taken in until the main queue runs: all of it waits in the inbox.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!socketDrained(port) && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::yield();
+    }
+    ASSERT_TRUE(socketDrained(port));
+    ASSERT_TRUE(queue->runUntil([&] { return !model->stations().empty(); }));
+    EXPECT_LT(model->hubs().size(), static_cast<std::size_t>(kLarge));
+    EXPECT_GT(model->hubs().size(), 16U);
 }
 
 // ---- diagnostic output ----------------------------------------------------------------
