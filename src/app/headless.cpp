@@ -9,7 +9,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QSocketNotifier>
 #include <QTimer>
@@ -153,11 +152,6 @@ public:
         , output_(STDOUT_FILENO, [this] { quit(); }) {
         model_->setChanged([this] { printIfChanged(); });
         printIfChanged();
-        // Lines are written when the event loop is about to wait, so a burst of packets
-        // costs one write, and a quiet tick no extra wake-up.
-        QObject::connect(QAbstractEventDispatcher::instance(),
-                         &QAbstractEventDispatcher::aboutToBlock, &context_,
-                         [this] { output_.flush(); });
         watchReader();
         retry_.setInterval(kRetryMilliseconds);
         QObject::connect(&retry_, &QTimer::timeout, &context_, [this] { model_->start(); });

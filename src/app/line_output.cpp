@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/line_output.hpp"
 
+#include <QAbstractEventDispatcher>
+
 #include <cerrno>
 #include <climits>
 #include <fcntl.h>
@@ -30,6 +32,15 @@ LineOutput::LineOutput(int fd, std::function<void()> readerGone)
             mode_ = Mode::guarded;
         }
     }
+    if (auto* dispatcher = QAbstractEventDispatcher::instance()) {
+        QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, &context_, [this] {
+            due_.stop();
+            flush();
+        });
+    }
+    due_.setSingleShot(true);
+    due_.setInterval(kMaxDelay);
+    QObject::connect(&due_, &QTimer::timeout, &context_, [this] { flush(); });
     if (mode_ != Mode::plain || own_ >= 0) {
         writable_ = std::make_unique<QSocketNotifier>(fd_, QSocketNotifier::Write);
         writable_->setEnabled(false);
@@ -52,6 +63,9 @@ LineOutput::~LineOutput() {
 void LineOutput::show(std::string line) {
     line += '\n';
     next_ = std::move(line);
+    if (!due_.isActive()) {
+        due_.start();
+    }
 }
 
 void LineOutput::flush() {

@@ -3,6 +3,8 @@
 
 #include <QObject>
 #include <QSocketNotifier>
+#include <QTimer>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -20,9 +22,16 @@ namespace skerrow {
 // from /proc/self/fd, so the flags of the descriptor shared with the parent and with
 // standard error stay as they were; a socket is written with MSG_DONTWAIT. A regular
 // file is written as it is (its writes do not wait for a reader).
+//
+// A queued line is written when the event loop is about to wait, so that a burst of changes
+// costs one write, and a quiet loop no extra wake-up; a loop kept busy without a pause (a
+// flood) holds it back kMaxDelay at most.
 class LineOutput {
 public:
+    static constexpr std::chrono::milliseconds kMaxDelay{50};
+
     // `readerGone` runs (on the main thread) when a write finds the reader gone (EPIPE).
+    // Made on the thread whose event loop writes the lines.
     explicit LineOutput(int fd, std::function<void()> readerGone);
     ~LineOutput();  // one last try to write what waits, without waiting
     LineOutput(const LineOutput&) = delete;
@@ -52,6 +61,7 @@ private:
     std::string begun_;                 // the rest of a line partly written
     std::optional<std::string> next_;   // the newest line, not begun
     std::unique_ptr<QSocketNotifier> writable_;
+    QTimer due_;  // runs while a queued line waits for the loop to wait
     QObject context_;
 };
 

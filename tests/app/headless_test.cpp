@@ -1,11 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/headless.hpp"
+#include "app/line_output.hpp"
+
+#include <QAbstractEventDispatcher>
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QTimer>
 
 #include <chrono>
 #include <fcntl.h>
 #include <poll.h>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <netinet/in.h>
 #include <nlohmann/json.hpp>
 #include <signal.h>
@@ -31,6 +38,68 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
 // ---- the lines, one format at a time -------------------------------------------------
+
+// What the pipe's reader has received so far.
+std::string readAvailable(int fd) {
+    std::string text;
+    char buffer[256];
+    for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;) {
+        text.append(buffer, static_cast<std::size_t>(n));
+    }
+    return text;
+}
+
+// A line waits for the event loop to wait, so a burst of changes costs one write; a loop
+// that never waits (a flood keeps it busy) still lets the newest line out, within a bound.
+TEST(LineOutput, WritesWhenTheLoopWaitsAndAlsoWhenItNeverDoes) {
+    setenv("QT_NO_GLIB", "1", 1);  // Qt's own event loop, as headless runs
+    int argc = 1;
+    char name[] = "line_output_test";
+    char* argv[] = {name, nullptr};
+    const QCoreApplication application(argc, argv);
+    int ends[2];
+    ASSERT_EQ(pipe2(ends, O_NONBLOCK | O_CLOEXEC), 0);
+    {
+        LineOutput output(ends[1], nullptr);
+        output.show("first");
+        output.show("second");  // replaces the first, which was not begun
+        QCoreApplication::processEvents();
+        EXPECT_EQ(readAvailable(ends[0]), "");  // the loop has not waited yet
+        {
+            QEventLoop quiet;
+            QTimer::singleShot(10, &quiet, &QEventLoop::quit);  // well before the bound
+            quiet.exec();
+        }
+        EXPECT_EQ(readAvailable(ends[0]), "second\n");
+
+        int waits = 0;
+        const QMetaObject::Connection counting = QObject::connect(
+            QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, [&] { ++waits; });
+        QEventLoop loop;
+        std::string received;
+        int calls = 0;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        std::function<void()> busy = [&] {  // a task that always posts the next one
+            if (++calls == 100) {  // the loop is busy by now
+                waits = 0;
+                output.show("third");
+            }
+            received += readAvailable(ends[0]);
+            if (!received.empty() || std::chrono::steady_clock::now() > deadline) {
+                loop.quit();
+                return;
+            }
+            QMetaObject::invokeMethod(&loop, busy, Qt::QueuedConnection);
+        };
+        QMetaObject::invokeMethod(&loop, busy, Qt::QueuedConnection);
+        loop.exec();
+        QObject::disconnect(counting);
+        EXPECT_EQ(received, "third\n");
+        EXPECT_EQ(waits, 0);  // it went out while the loop never waited
+    }
+    close(ends[0]);
+    close(ends[1]);
+}
 
 TEST(HeadlessFormat, GoldenLinesForEveryStateWithHostileSerials) {
     using Format = Options::Format;
