@@ -111,9 +111,9 @@ WeatherModel::~WeatherModel() = default;  // releasing the listener stops it
 // task per batch or fewer, not one lock per packet. Order is kept: datagrams reach decoding
 // and ingest in the order they were read.
 //
-// Decoding happens on the main thread, where the packet is taken in and freed. Reading and
-// copying is about a third of the work a datagram costs, decoding most of the rest; decoded
-// on the listener's thread, a second core could take over only the smaller part. The listener
+// Decoding happens on the main thread, where the packet is taken in and freed. Reading a
+// datagram costs about as much as decoding it and taking it in; with decoding on the
+// listener's thread too, a second core would have little left to take over. The listener
 // allocates nothing per datagram: a batch's storage goes back to it after the main thread has
 // read it, and is filled again.
 class WeatherModel::Inbox {
