@@ -9,13 +9,10 @@
 #include <QCoreApplication>
 #include <QTranslator>
 
+#include "app/translations.hpp"
 #include "model/translate.hpp"
-#include "model/weather_model.hpp"
 #include "panel/weather_panel.hpp"
-
-#include "idle_queue.hpp"
-#include "platform/memory_preferences.hpp"
-#include "platform/no_login_item.hpp"
+#include "sample_station.hpp"
 
 namespace {
 
@@ -33,26 +30,10 @@ void BM_BuildWholePanelTranslated(benchmark::State& state) {
             return;
         }
         QCoreApplication::installTranslator(&translator);
-        setTextLookup([](const char* context, const char* text, const char* disambiguation, int n) {
-            return QCoreApplication::translate(context, text, disambiguation, n).toStdString();
-        });
+        lookUpTextsThroughQt();
     }
     double now = 1'700'000'000.0;
-    auto model = WeatherModel::create({.queue = std::make_shared<bench::IdleQueue>(),
-                                       .preferences = std::make_shared<MemoryPreferences>(),
-                                       .loginItem = std::make_shared<NoLoginItem>(),
-                                       .clock = [&now] { return now; },
-                                       .port = 0});
-    for (
-        const char* packet : {
-            R"({"serial_number":"HB-00069665","type":"hub_status","firmware_revision":"194","uptime":7736540,"rssi":-32,"timestamp":1699999990,"reset_flags":"PIN,SFT,HRDFLT","seq":770642,"radio_stats":[22,1,0,3,601]})",
-            R"({"serial_number":"ST-00054920","type":"device_status","hub_sn":"HB-00069665","timestamp":1699999990,"uptime":68453,"voltage":2.709,"firmware_revision":165,"rssi":-68,"hub_rssi":-61,"sensor_status":655360,"debug":0})",
-            R"({"serial_number":"ST-00054920","type":"obs_st","hub_sn":"HB-00069665","obs":[[1699999990,0.00,0.00,0.00,0,3,1025.98,-14.33,52.10,25401,0.26,212,0.000000,0,0,0,2.709,1]],"firmware_revision":165})",
-            R"({"serial_number":"ST-00054920","type":"rapid_wind","hub_sn":"HB-00069665","ob":[1699999998,1.64,345]})",
-            R"({"serial_number":"ST-00054920","type":"evt_strike","hub_sn":"HB-00069665","evt":[1699999000,63,17825791]})",
-        }) {
-        model->ingest(Json::parse(packet), "192.168.1.20");
-    }
+    const auto model = bench::sampleStation(now, 0);
     model->setShowSettings(true);
     panel::WeatherPanel panel(model, {.dates = std::make_shared<panel::DateTexts>("en_US", "UTC")});
     panel.setRaw(true);

@@ -57,10 +57,14 @@ bool installTranslations(const QLocale& locale, const QStringList& directories) 
         return false;
     }
     QCoreApplication::installTranslator(own);
+    lookUpTextsThroughQt();
+    return true;
+}
+
+void lookUpTextsThroughQt() {
     setTextLookup([](const char* context, const char* text, const char* disambiguation, int n) {
         return QCoreApplication::translate(context, text, disambiguation, n).toStdString();
     });
-    return true;
 }
 
 }  // namespace skerrow

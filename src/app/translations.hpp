@@ -18,4 +18,7 @@ QStringList translationDirectories();
 // main thread, after the application object exists and before other threads start.
 bool installTranslations(const QLocale& locale, const QStringList& directories = translationDirectories());
 
+// Routes the model's and the panel's text lookup through the translators installed in Qt.
+void lookUpTextsThroughQt();
+
 }  // namespace skerrow
