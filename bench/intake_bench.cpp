@@ -225,7 +225,8 @@ int main(int argc, char** argv) {
         {"node", [&](double rate, bench::Offered& o) { return scriptIntake("node " + here + "/minimal_listener.js", rate, seconds, o); }},
     };
     std::vector<double> rates = {25'000, 50'000, 75'000, 100'000, 125'000, 150'000, 200'000, 250'000, 300'000,
-                                 350'000, 400'000, 450'000, 500'000, 600'000, 700'000, 800'000, 1'000'000};
+                                 350'000, 400'000, 450'000, 500'000, 600'000, 700'000, 800'000, 1'000'000,
+                                 1'200'000, 1'400'000, 1'600'000, 2'000'000};
     if (const char* only = std::getenv("SKERROW_BENCH_RATES")) {  // "400000,450000": these steps only
         rates.clear();
         for (const char* at = only; *at != '\0';) {
