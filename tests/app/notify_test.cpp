@@ -12,18 +12,17 @@
 #include <QDBusMetaType>
 #include <QDBusVariant>
 #include <QDBusVirtualObject>
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <chrono>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
-#include <thread>
 
 #include <gtest/gtest.h>
 
 #include "app_home.hpp"
 #include "child_process.hpp"
+#include "event_loop.hpp"
 #include "udp_sender.hpp"
 #include "x11_windows.hpp"
 
@@ -36,23 +35,8 @@ const QString kService = QStringLiteral("org.freedesktop.Notifications");
 const QString kPath = QStringLiteral("/org/freedesktop/Notifications");
 const std::string kStation = "ST-00000001";
 
-bool until(const std::function<bool()>& done, std::chrono::milliseconds timeout = 15s) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() >= timeout.count()) {
-            return false;
-        }
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        std::this_thread::sleep_for(2ms);
-    }
-    return true;
-}
-
-// Lets the event loop run for a while: to see that nothing more arrives.
-void settle(std::chrono::milliseconds time) {
-    until([] { return false; }, time);
-}
+using test::settle;
+using test::until;
 
 struct NotifyCall {
     QString app;

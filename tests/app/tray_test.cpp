@@ -30,6 +30,7 @@
 #include "app/tray/dbus_types.hpp"
 #include "app_home.hpp"
 #include "child_process.hpp"
+#include "event_loop.hpp"
 #include "hub_simulator.hpp"
 #include "signal_counter.hpp"
 #include "udp_sender.hpp"
@@ -44,19 +45,8 @@ using namespace std::chrono_literals;
 const QString kWatcher = QStringLiteral("org.kde.StatusNotifierWatcher");
 const QString kItem = QStringLiteral("org.kde.StatusNotifierItem");
 
-// Runs the test's event loop until `done()` holds or the deadline passes.
-bool until(const std::function<bool()>& done, std::chrono::milliseconds timeout = 10s) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() >= timeout.count()) {
-            return false;
-        }
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        std::this_thread::sleep_for(2ms);
-    }
-    return true;
-}
+using test::settle;
+using test::until;
 
 // A status notifier watcher with a host, on its own connection: it records registrations.
 class Watcher : public QDBusVirtualObject {
@@ -208,10 +198,10 @@ TEST_F(Tray, RegistersWithALateWatcherFollowsTheTitleAndQuitsFromItsMenu) {
               QStringLiteral("Station temperature ") + title);
 
     // Once the title settles, the refresh tick changes nothing and says nothing.
-    until([] { return false; }, 300ms);
+    settle(300ms);
     const auto before = seen.counts;
     EXPECT_GE(before.count(QStringLiteral("XAyatanaNewLabel")), 1U);
-    until([] { return false; }, 5500ms);
+    settle(5500ms);
     EXPECT_EQ(seen.counts, before);
 
     // A double click at a point opens the popup there and leaves it open; a later click
