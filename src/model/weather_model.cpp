@@ -120,7 +120,7 @@ class WeatherModel::Inbox {
 public:
     static constexpr std::size_t kAddressCapacity = 15;  // "255.255.255.255"
     // One datagram of a batch: where its bytes are in the batch (or its own storage, for a
-    // large one), and its sender.
+    // large one), and its sender. bytes() finds them.
     struct Item {
         std::uint32_t offset = 0;
         std::uint32_t size = 0;
@@ -130,12 +130,6 @@ public:
 
         [[nodiscard]] std::string_view sender() const { return {address.data(), addressSize}; }
     };
-    // What take() hands out: a datagram's bytes and its sender, valid until the next take().
-    struct Datagram {
-        std::span<const std::uint8_t> bytes;
-        std::string_view address;
-    };
-
     // Listener thread. A datagram that finds the inbox full is dropped, as the kernel drops
     // datagrams when the socket's buffer is full: a flood faster than the main thread can
     // take in must not grow memory without end. The budget holds a few seconds of the
@@ -217,7 +211,7 @@ public:
     // Main thread. Up to `limit` datagrams in arrival order, valid until the next call;
     // `more` is false when none were left. When none remain, the next batch schedules a
     // new task; otherwise the caller must post one.
-    std::span<const Datagram> take(std::size_t limit, bool& more) {
+    std::span<const Item> take(std::size_t limit, bool& more) {
         if (next_ == current_.items.size() && !refill()) {
             more = false;
             return {};
@@ -225,14 +219,15 @@ public:
         const std::size_t first = next_;
         next_ = std::min(current_.items.size(), next_ + limit);
         more = true;  // the rest of this batch, or a look for the next
-        taken_.clear();
-        for (std::size_t i = first; i < next_; ++i) {
-            const Item& item = current_.items[i];
-            taken_.push_back({item.own ? std::span<const std::uint8_t>(item.own.get(), item.size)
-                                       : std::span<const std::uint8_t>(current_.bytes).subspan(item.offset, item.size),
-                              item.sender()});
+        return std::span<const Item>(current_.items).subspan(first, next_ - first);
+    }
+
+    // Main thread. The bytes of an item that take() handed out, valid as long as it.
+    [[nodiscard]] std::span<const std::uint8_t> bytes(const Item& item) const {
+        if (item.own) {
+            return {item.own.get(), item.size};
         }
-        return taken_;
+        return std::span<const std::uint8_t>(current_.bytes).subspan(item.offset, item.size);
     }
 
 private:
@@ -274,7 +269,6 @@ private:
     // Main thread only.
     alignas(kCacheLine) Filled current_;
     std::size_t next_ = 0;  // the first datagram of current_ not yet taken
-    std::vector<Datagram> taken_;
 
     // Main thread: hands the batch taken in back and takes the next one, if any.
     bool refill() {
@@ -331,13 +325,13 @@ void WeatherModel::deliver(const std::weak_ptr<WeatherModel>& weak,
     bool changedHubs = false;
     bool more = true;
     while (more && std::chrono::steady_clock::now() - start < kTimeBudget) {
-        for (const Inbox::Datagram& datagram : inbox->take(kChunk, more)) {
-            auto packet = PacketParser::read(datagram.bytes);
+        for (const Inbox::Item& item : inbox->take(kChunk, more)) {
+            auto packet = PacketParser::read(inbox->bytes(item));
             if (!packet) {
                 continue;
             }
             const WeatherStation* station = nullptr;
-            const Admitted admitted = model->take(*packet, datagram.address, &station);
+            const Admitted admitted = model->take(*packet, item.sender(), &station);
             changedHubs = changedHubs || admitted == Admitted::Hub;
             latest = station != nullptr ? station : latest;
         }

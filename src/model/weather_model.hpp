@@ -29,10 +29,10 @@ namespace skerrow {
 // the unit flags, the error text and the refresh tick. Owns the listener.
 //
 // Main thread only, except that the listener reads datagrams on its own thread and hands
-// them over in batches, which the main queue decodes and takes in. Every assignment of a published property notifies the
-// observers (after the new value is stored); the narrower `changed` callback, which
-// refreshes the tray title, runs after each admitted station packet, each refresh tick and
-// each assignment of selectedID or fahrenheit.
+// them over in batches, which the main queue decodes and takes in. Every assignment of a
+// published property notifies the observers (after the new value is stored); the narrower
+// `changed` callback, which refreshes the tray title, runs after each admitted station
+// packet, each refresh tick and each assignment of selectedID or fahrenheit.
 class WeatherModel : public std::enable_shared_from_this<WeatherModel> {
 public:
     struct Services {
